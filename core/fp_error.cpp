@@ -1,0 +1,22 @@
+#include "fp_error.h"
+
+namespace {
+const char* MessageOf(EFloatingPointError::Kind kind) {
+    switch (kind) {
+        case EFloatingPointError::Kind::ZeroDivide: return "Gleitkommadivision durch Null";
+        case EFloatingPointError::Kind::Overflow: return "Gleitkommaüberlauf";
+        case EFloatingPointError::Kind::InvalidOp: break;
+    }
+    return "Ungültige Gleitkommaoperation";
+}
+}  // namespace
+
+EFloatingPointError::EFloatingPointError(Kind kind)
+    : std::runtime_error(MessageOf(kind)), kind_(kind) {}
+
+void ThrowOnFloatingPointFault(int raisedFlags) {
+    using Kind = EFloatingPointError::Kind;
+    if (raisedFlags & FE_OVERFLOW) throw EFloatingPointError(Kind::Overflow);
+    if (raisedFlags & FE_DIVBYZERO) throw EFloatingPointError(Kind::ZeroDivide);
+    if (raisedFlags & FE_INVALID) throw EFloatingPointError(Kind::InvalidOp);
+}

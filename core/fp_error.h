@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cfenv>
+#include <stdexcept>
+
+// A floating-point fault of the design arithmetic: a zero divisor, an overflow
+// or an invalid operation. The window shows its message in an error box.
+class EFloatingPointError : public std::runtime_error {
+public:
+    enum class Kind { ZeroDivide, Overflow, InvalidOp };
+
+    explicit EFloatingPointError(Kind kind);
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+// Throws EFloatingPointError when one of the sticky exception flags is raised.
+// An overflow wins over a zero divisor and both over an invalid operation: an
+// infinity that one of them made is what turns a later operation invalid.
+void ThrowOnFloatingPointFault(int raisedFlags);
+
+// Evaluates one formula and throws when it divided by zero, overflowed or was
+// invalid. No hardware traps: the flags are cleared before and read after;
+// underflow and inexact results pass silently. The formulas live in their own
+// translation unit, so the call cannot move across the flag accesses.
+template <typename F>
+double Checked(F&& compute) {
+    std::feclearexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    const double result = compute();
+    if (const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID))
+        ThrowOnFloatingPointFault(raised);
+    return result;
+}

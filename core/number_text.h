@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Conversion between numbers and the texts the window shows and reads.
+//
+// Four patterns only: "0", "0.0", "0.00", "0.000". A value is written after its
+// 18-significant-digit decimal expansion, rounded half away from zero at the
+// pattern's last decimal, without grouping, plus sign or exponent; magnitudes of
+// 10^18 and above fall back to a general E form (1E18, -2.5E20).
+
+enum class TPattern { p0, p0_0, p0_00, p0_000 };
+
+constexpr int Decimals(TPattern pattern) { return static_cast<int>(pattern); }
+
+std::string FormatFloat(TPattern pattern, double value);
+
+// Parses a number in the window's grammar: blanks (spaces only), an optional
+// sign, digits with at most one decimal separator (a lone separator is 0), an
+// optional exponent E/e with optional sign, blanks. Returns nothing when the
+// text is not a number or its value lies beyond the range of a double; a value
+// too small for a double becomes the nearest double. Never throws.
+std::optional<double> StrToFloat(std::string_view text);
+
+// A box's text as its design field reads it: a text that is not a number
+// reads as +0.0.
+double TextToField(std::string_view text);
+
+// The process-wide decimal separator shared by formatting and parsing: one
+// character (UTF-8 encoded), by default the full stop.
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(std::string_view separator);
+
+// The separator to use for a locale's decimal point: the point itself when it
+// is exactly one character, else the full stop.
+std::string SeparatorFromLocalePoint(std::string_view localePoint);
+
+// Reads the decimal separator of the user's numeric locale (LC_ALL,
+// LC_NUMERIC, LANG) again and makes it the process-wide one; the full stop
+// when the locale cannot be read.
+void ReadDecimalSeparatorFromLocale();
