@@ -1,1 +1,83 @@
-int main(){}
+// Speed of the design engine: number texts, the formulas and one full pass.
+#include <benchmark/benchmark.h>
+
+#include "box_rules.h"
+#include "design_state.h"
+#include "formulas.h"
+#include "number_text.h"
+#include "recalculate.h"
+#include "standalone_view.h"
+
+namespace {
+
+void BM_FormatFloat(benchmark::State& state, TPattern pattern, double value) {
+    for (auto _ : state) benchmark::DoNotOptimize(FormatFloat(pattern, value));
+}
+BENCHMARK_CAPTURE(BM_FormatFloat, frequency, TPattern::p0, 500.211);
+BENCHMARK_CAPTURE(BM_FormatFloat, resistor, TPattern::p0_000, 0.282142857142857);
+BENCHMARK_CAPTURE(BM_FormatFloat, huge, TPattern::p0_00, 1.7e154);
+
+void BM_StrToFloat(benchmark::State& state, const char* text) {
+    for (auto _ : state) benchmark::DoNotOptimize(StrToFloat(text));
+}
+BENCHMARK_CAPTURE(BM_StrToFloat, box_text, "0.280");
+BENCHMARK_CAPTURE(BM_StrToFloat, exponent, "1.7e154");
+BENCHMARK_CAPTURE(BM_StrToFloat, invalid, "12a");
+
+void BM_AllFormulas(benchmark::State& state) {
+    const TDesignState s;
+    for (auto _ : state) {
+        using namespace formula;
+        const double avg = V_sense_avg(s.V_sense_high, s.V_sense_low);
+        const double hyst = V_sense_hyst(s.V_sense_high, s.V_sense_low);
+        const double sw = V_switch(s.R_switch, s.I_led);
+        benchmark::DoNotOptimize(R_sense_calc(avg, s.I_led));
+        const double l1 = L_1MHz(s.V_in, s.V_led_total, s.V_f, s.I_led, avg, hyst, sw);
+        benchmark::DoNotOptimize(L_15kHz(s.V_in, s.V_led_total, s.V_f, s.I_led, avg, hyst, sw));
+        benchmark::DoNotOptimize(L_1150kHz(l1));
+        benchmark::DoNotOptimize(V_in_min(s.V_led_total, s.V_sense_high, sw));
+        benchmark::DoNotOptimize(I_led_pp(hyst, s.R_sense));
+        benchmark::DoNotOptimize(I_led_actual(avg, s.R_sense));
+        const double peak = I_sense_peak(s.V_sense_high, s.R_sense);
+        const double f = f_mic3201(s.V_in, s.V_led_total, s.V_f, s.R_sense, s.L, avg, hyst, sw);
+        benchmark::DoNotOptimize(T_mic3201(f));
+        const double tr = T_r(s.L, peak, s.V_in, s.V_led_total, avg, sw);
+        const double tf = T_f(s.L, peak, s.V_led_total, s.V_f, avg);
+        benchmark::DoNotOptimize(duty_cycle(tr, tf));
+    }
+}
+BENCHMARK(BM_AllFormulas);
+
+// A view that drops everything: the pass's own cost.
+class TDiscardingView : public TDesignView {
+public:
+    void ClearMessages() override {}
+    void AddMessage(std::string_view line) override { benchmark::DoNotOptimize(line); }
+    void SetFieldText(TField, const std::string& text) override { benchmark::DoNotOptimize(text); }
+    void SetFieldColor(TField, TColor) override {}
+};
+
+void BM_RecalculateDiscarding(benchmark::State& state) {
+    SetDecimalSeparator(".");
+    TDesignState design;
+    TDiscardingView view;
+    for (auto _ : state) Recalculate(design, view);
+}
+BENCHMARK(BM_RecalculateDiscarding);
+
+// The stand-alone view: texts compared and kept, change rules on write-back.
+void BM_RecalculateStandalone(benchmark::State& state) {
+    SetDecimalSeparator(".");
+    TDesignState design;
+    TStandaloneView view(design);
+    WriteStartValues(view);
+    for (auto _ : state) {
+        view.history.clear();
+        Recalculate(design, view);
+    }
+}
+BENCHMARK(BM_RecalculateStandalone);
+
+}  // namespace
+
+BENCHMARK_MAIN();

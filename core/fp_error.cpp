@@ -20,3 +20,8 @@ void ThrowOnFloatingPointFault(int raisedFlags) {
     if (raisedFlags & FE_DIVBYZERO) throw EFloatingPointError(Kind::ZeroDivide);
     if (raisedFlags & FE_INVALID) throw EFloatingPointError(Kind::InvalidOp);
 }
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
+    return message;
+}

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <stdexcept>
+#include <string>
 
 // A floating-point fault of the design arithmetic: a zero divisor, an overflow
 // or an invalid operation. The window shows its message in an error box.
@@ -33,3 +34,7 @@ double Checked(F&& compute) {
         ThrowOnFloatingPointFault(raised);
     return result;
 }
+
+// The text of the error box for a message: a full stop is appended when the
+// message's last character sorts after the full stop.
+std::string ErrorBoxText(const std::string& message);

@@ -15,12 +15,10 @@ class TStandaloneView : public TDesignView {
 public:
     explicit TStandaloneView(TDesignState& state);
 
-    void ClearMessages() override { messages.clear(); }
+    void ClearMessages() override;
     void AddMessage(std::string_view line) override { messages.emplace_back(line); }
     void SetFieldText(TField field, const std::string& text) override;
-    void SetFieldColor(TField field, TColor color) override {
-        colors[static_cast<int>(field)] = color;
-    }
+    void SetFieldColor(TField field, TColor color) override;
 
     // What the user does: replace a box's whole text (change rule runs).
     void Type(TField box, const std::string& text) { SetFieldText(box, text); }
@@ -33,6 +31,9 @@ public:
     std::array<std::optional<TColor>, kFieldCount> colors;
     std::vector<std::string> messages;
     int changeRuleRuns = 0;
+    // Every change in order: "u_in=12.35" for a changed text, "u_in:clRed"
+    // for a colour, "clear" when the messages are cleared (a pass starts).
+    std::vector<std::string> history;
 
 private:
     TDesignState& state_;

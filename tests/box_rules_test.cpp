@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "design_fixture.h"
+#include "messages.h"
+
+namespace {
+
+using F = TField;
+using C = TColor;
+
+// The change rule while the user types: every intermediate text counts.
+struct TTypingCase {
+    const char* name;
+    F box;
+    std::vector<std::string> texts;  // the box's whole text after each keystroke
+    std::string shown;               // text at the end
+    double value;                    // parameter at the end
+    C color;                         // colour at the end
+};
+
+void PrintTo(const TTypingCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangeRule : public testing::TestWithParam<TTypingCase> {};
+
+TEST_P(ChangeRule, StoresColoursAndClamps) {
+    const TTypingCase& c = GetParam();
+    TDesignFixture d;
+    for (const std::string& text : c.texts) d.Type(c.box, text);
+    EXPECT_EQ(c.shown, d.view.Text(c.box));
+    EXPECT_EQ(c.value, BoxParameter(d.state, c.box));
+    EXPECT_EQ(c.color, d.view.Color(c.box));
+    EXPECT_TRUE(d.view.messages.empty()) << "typing never recalculates";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeRule,
+    testing::Values(
+        TTypingCase{"MinusOverSelectionEmptiesLedBox", F::u_led, {"-"}, "", 0, C::clInfoBk},
+        TTypingCase{"SupplyRedFromOneStaysRedAtFifteen", F::u_in, {"1", "15"}, "15", 15, C::clRed},
+        TTypingCase{"SupplyNotANumber", F::u_in, {"12x"}, "", 0, C::clRed},
+        TTypingCase{"SupplyBeyondDoubleRange", F::u_in, {"1E999"}, "", 0, C::clRed},
+        TTypingCase{"SenseEmptiedIsRed", F::r_sense, {""}, "", 0, C::clRed},
+        TTypingCase{"SenseRedUntilPositive", F::r_sense, {"", "0", "0.", "0.3"}, "0.3", 0.3,
+                    C::clInfoBk},
+        TTypingCase{"SenseZeroPointStillRed", F::r_sense, {"", "0", "0."}, "0.", 0, C::clRed},
+        TTypingCase{"InductanceNormalUpToTenThousand", F::Lin, {"1", "10", "100", "1000", "10000"},
+                    "10000", 10000, C::clInfoBk},
+        TTypingCase{"InductanceRedAtHundredThousand", F::Lin,
+                    {"1", "10", "100", "1000", "10000", "100000"}, "100000", 100000, C::clRed},
+        TTypingCase{"InductanceRedAt99999", F::Lin, {"9999", "99999"}, "99999", 99999, C::clRed},
+        TTypingCase{"InductanceNegativeShownAsTypedStoredZero", F::Lin, {"5", "-5"}, "-5", 0,
+                    C::clRed},
+        TTypingCase{"InductanceNotANumberKeepsNormalColour", F::Lin, {"abc"}, "", 0, C::clInfoBk},
+        TTypingCase{"DiodeNegativeStoredZero", F::u_f, {"-1"}, "-1", 0, C::clInfoBk},
+        TTypingCase{"CurrentNegativeStoredZero", F::i_led, {"-0.5"}, "-0.5", 0, C::clInfoBk}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangeRule, TextThatIsNotANumberRunsTheRuleOnceMoreNested) {
+    TDesignFixture d;
+    const int before = d.view.changeRuleRuns;
+    d.Type(F::u_in, "x");
+    EXPECT_EQ(before + 2, d.view.changeRuleRuns);  // "x", then the emptied box
+    d.Type(F::u_in, "");                           // already empty: nothing runs
+    EXPECT_EQ(before + 2, d.view.changeRuleRuns);
+}
+
+TEST(StartValues, OnlyTheSenseResistorTextChanges) {
+    TDesignState state;
+    TStandaloneView view(state);
+    SetDecimalSeparator(".");
+    WriteStartValues(view);
+    EXPECT_EQ(std::vector<std::string>({"r_sense=0.280", "r_sense:clInfoBk"}), view.history);
+    EXPECT_EQ(0.28, state.R_sense);
+}
+
+TEST(StartValues, CommaSeparatorRewritesAllSixBoxes) {
+    TDesignState state;
+    TStandaloneView view(state);
+    SetDecimalSeparator(",");
+    WriteStartValues(view);
+    SetDecimalSeparator(".");
+    EXPECT_EQ(6, view.changeRuleRuns);
+    const std::vector<std::pair<F, std::string>> shown = {
+        {F::u_in, "12,00"}, {F::u_led, "6,80"}, {F::i_led, "0,700"},
+        {F::u_f, "0,60"},   {F::Lin, "47,0"},   {F::r_sense, "0,280"}};
+    for (const auto& [box, text] : shown) EXPECT_EQ(text, view.Text(box));
+    const TDesignState defaults;
+    EXPECT_EQ(defaults.V_in, state.V_in);
+    EXPECT_EQ(defaults.V_led_total, state.V_led_total);
+    EXPECT_EQ(defaults.V_f, state.V_f);
+    EXPECT_EQ(defaults.I_led, state.I_led);
+    EXPECT_EQ(defaults.R_sense, state.R_sense);
+    EXPECT_EQ(defaults.L, state.L);
+    for (int i = 0; i < kInputBoxCount; ++i) EXPECT_EQ(C::clInfoBk, view.Color(static_cast<F>(i)));
+}
+
+// The exit rule: what it writes before the recalculation it starts.
+struct TExitCase {
+    const char* name;
+    F box;
+    std::string typed;
+    std::vector<std::string> beforePass;  // view history of the exit rule itself
+};
+
+void PrintTo(const TExitCase& c, std::ostream* os) { *os << c.name; }
+
+class ExitRule : public testing::TestWithParam<TExitCase> {};
+
+TEST_P(ExitRule, ClampsWritesBackThenRecalculatesOnce) {
+    const TExitCase& c = GetParam();
+    TDesignFixture d;
+    d.Type(c.box, c.typed);
+    d.view.history.clear();
+    BoxExit(d.state, d.view, c.box, d.view.Text(c.box));
+
+    const auto pass = std::find(d.view.history.begin(), d.view.history.end(), "clear");
+    ASSERT_NE(pass, d.view.history.end()) << "no recalculation";
+    EXPECT_EQ(1, std::count(d.view.history.begin(), d.view.history.end(), "clear"));
+    EXPECT_EQ(c.beforePass, std::vector<std::string>(d.view.history.begin(), pass));
+    EXPECT_EQ(msg::Prompt, d.view.messages.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitRule,
+    testing::Values(
+        TExitCase{"LedVoltageClampedToTwenty", F::u_led, "25", {"u_led=20.00"}},
+        TExitCase{"DiodeAboveTwoBecomesUsualDrop", F::u_f, "2.5", {"u_f=0.70"}},
+        TExitCase{"DiodeTwoStands", F::u_f, "2", {"u_f=2.00"}},
+        TExitCase{"InductanceAboveLimitShownWithoutDecimals", F::Lin, "100000",
+                  {"Lin=99999", "Lin:clRed"}},
+        TExitCase{"InductanceAtLimitKeepsDecimal", F::Lin, "99999", {"Lin=99999.0", "Lin:clRed"}},
+        TExitCase{"InductanceNegativeBecomesOneMicrohenry", F::Lin, "-5", {"Lin=1.0", "Lin:clInfoBk"}},
+        TExitCase{"CurrentNegativeWrittenZero", F::i_led, "-1", {"i_led=0.000"}},
+        TExitCase{"SupplyRoundedByItsWrite", F::u_in, "12.346", {"u_in=12.35"}},
+        TExitCase{"SupplyNegativeStays", F::u_in, "-3", {"u_in=-3.00", "u_in:clRed"}},
+        TExitCase{"SupplyInPatternIsNotRewritten", F::u_in, "12.00", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExitRule, SupplyWriteBackRoundsTheStoredValue) {
+    TDesignFixture d;
+    d.Type(F::u_in, "12.346");
+    BoxExit(d.state, d.view, F::u_in, d.view.Text(F::u_in));
+    EXPECT_EQ(12.35, d.state.V_in);
+    EXPECT_EQ("12.35", d.view.Text(F::u_in));
+}
+
+TEST(KeyRule, EnterRecalculatesWithoutClampOtherKeysDoNothing) {
+    TDesignFixture d;
+    d.Type(F::u_led, "25");
+    BoxKeyPress(d.state, d.view, 'a');
+    EXPECT_TRUE(d.view.messages.empty());
+    BoxKeyPress(d.state, d.view, '\r');
+    EXPECT_EQ(msg::Prompt, d.view.messages.back());
+    EXPECT_EQ("25.00", d.view.Text(F::u_led));  // no exit clamp to 20
+}
+
+}  // namespace
