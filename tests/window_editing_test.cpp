@@ -1,0 +1,304 @@
+// Editing the window as a user does: keys, Tab, clicks, Enter, the End
+// button and the error box, on Qt's offscreen platform.
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "application.h"
+#include "colors.h"
+#include "control_text.h"
+#include "design_state.h"
+#include "messages.h"
+#include "number_text.h"
+#include "startup.h"
+#include "tform1.h"
+
+namespace {
+
+const QStringList kStartLines = {
+    "Enter your design parameters into the relevant boxes and continue using ", "TAB ", "..."};
+
+QStringList MemoLines(const TForm1& form) {
+    return form.Memo1->toPlainText().split('\n');
+}
+
+bool Recalculated(const TForm1& form) { return MemoLines(form).last() == msg::Prompt; }
+
+// What an error box showed, read and closed by a timer while it is open.
+struct TErrorBox {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool shown = false;
+};
+
+void CloseNextErrorBox(TErrorBox& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return CloseNextErrorBox(seen);  // not open yet
+        seen = {box->windowTitle(), box->text(), box->icon(),
+                static_cast<int>(box->buttons().size()), true};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+}  // namespace
+
+class WindowEditing : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TDesignState> state;
+    std::unique_ptr<TForm1> form;
+
+    QLineEdit* Box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
+    QColor Color(QWidget* w) const { return colors::Background(w); }
+
+    // Moves the focus into a box as Tab would, without leaving another box:
+    // the test starts in u_led and Tabs forward to the box.
+    void TabTo(QWidget* box) {
+        while (QApplication::focusWidget() != box) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    void TypeOver(QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+private slots:
+    void initTestCase() {
+        application::Initialise(*qApp);
+        SetDecimalSeparator(".");
+    }
+
+    void init() {
+        SetDecimalSeparator(".");
+        state = std::make_unique<TDesignState>();
+        form = std::make_unique<TForm1>(*state);
+        StartUp(*form);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->u_led);
+    }
+
+    void cleanup() {
+        form.reset();
+        state.reset();
+    }
+
+    void typingColoursTheSupplyBoxAndTabWritesBack() {
+        TabTo(form->u_in);
+        QVERIFY(Recalculated(*form));  // each box left on the way recalculated
+        form->u_in->selectAll();
+        QTest::keyClick(form->u_in, Qt::Key_1);
+        QCOMPARE(Color(form->u_in), colors::clRed());
+        QTest::keyClick(form->u_in, Qt::Key_5);
+        QCOMPARE(Color(form->u_in), colors::clRed());
+        QCOMPARE(state->V_in, 15.0);
+        QTest::keyClick(form->u_in, Qt::Key_Tab);
+        QCOMPARE(form->u_in->text(), QString("15.00"));
+        QCOMPARE(Color(form->u_in), colors::clInfoBk());  // reset by the recalculation
+        QCOMPARE(form->L_calc->text(), QString("31.0 µH"));
+        QCOMPARE(QApplication::focusWidget(), form->Lin);
+    }
+
+    void minusOverSelectionEmptiesTheBox() {
+        QTest::keyClick(form->u_led, Qt::Key_Minus);  // the start selects u_led's text
+        QCOMPARE(form->u_led->text(), QString());
+        QCOMPARE(state->V_led_total, 0.0);
+        QCOMPARE(Color(form->u_led), colors::clInfoBk());
+    }
+
+    void enterRecalculatesWithoutExitRule_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterEnter");  // the pass rewrites the box
+        QTest::addColumn<QString>("afterTab");    // the exit clamp, then the pass
+        QTest::newRow("led voltage clamped only on exit") << "u_led" << "25" << "25.00" << "20.00";
+        QTest::newRow("diode above two only on exit") << "u_f" << "2.5" << "2.50" << "0.70";
+        QTest::newRow("supply rounded") << "u_in" << "12.346" << "12.35" << "12.35";
+    }
+    void enterRecalculatesWithoutExitRule() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, afterEnter);
+        QFETCH(QString, afterTab);
+        QLineEdit* edit = Box(box);
+        if (edit == form->u_f) {
+            QTest::mouseClick(edit, Qt::LeftButton);  // u_f takes the focus only by a click
+        } else {
+            TabTo(edit);
+        }
+        TypeOver(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(Recalculated(*form));
+        QCOMPARE(edit->text(), afterEnter);
+        QCOMPARE(QApplication::focusWidget(), edit);  // the focus stays
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(edit->text(), afterTab);
+        QVERIFY(QApplication::focusWidget() != edit);
+    }
+
+    void inductanceAboveLimitOnExit() {
+        TabTo(form->Lin);
+        TypeOver(form->Lin, "100000");
+        QCOMPARE(Color(form->Lin), colors::clRed());
+        QTest::keyClick(form->Lin, Qt::Key_Tab);
+        // Exit writes 99999, the pass then replaces it by the proposal.
+        QCOMPARE(form->Lin->text(), QString("23.7"));
+        QCOMPARE(Color(form->Lin), colors::clFuchsia());
+        QCOMPARE(QApplication::focusWidget(), form->EndeButton);
+    }
+
+    void typingStopsAtTheLimitButProgramTextsShowWhole() {
+        TabTo(form->u_in);
+        TypeOver(form->u_in, "1234567");
+        QCOMPARE(form->u_in->text(), QString("123456"));
+        // A zero current makes the pass write 197.500 into the 5-character r_sense.
+        form->u_in->selectAll();
+        QTest::keyClicks(form->u_in, "12");
+        TabTo(form->i_led);
+        TypeOver(form->i_led, "0");
+        QTest::keyClick(form->i_led, Qt::Key_Return);
+        QCOMPARE(form->r_sense->text(), QString("197.500"));
+        QCOMPARE(form->Lin->text(), QString("17020.4"));
+        QCOMPARE(control_text::TypingLimit(form->r_sense), 5);
+    }
+
+    void focusLostToAnotherProgramOrContextMenuRunsNoRule_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("other program") << int(Qt::ActiveWindowFocusReason);
+        QTest::newRow("context menu") << int(Qt::PopupFocusReason);
+    }
+    void focusLostToAnotherProgramOrContextMenuRunsNoRule() {
+        QFETCH(int, reason);
+        TypeOver(form->u_led, "25");
+        QFocusEvent out(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
+        QApplication::sendEvent(form->u_led, &out);
+        QCOMPARE(MemoLines(*form), kStartLines);
+        QCOMPARE(form->u_led->text(), QString("25"));
+    }
+
+    void clickOnMessageWindowLeavesTheBox() {
+        TypeOver(form->u_led, "7");
+        QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), form->Memo1);
+        QCOMPARE(form->u_led->text(), QString("7.00"));
+        QVERIFY(Recalculated(*form));
+    }
+
+    void endButtonClickRunsExitRuleThenCloses() {
+        TabTo(form->i_led);
+        TypeOver(form->i_led, "0.35");
+        QTest::mouseClick(form->EndeButton, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->i_led->text(), QString("0.350"));
+        QVERIFY(Recalculated(*form));
+    }
+
+    void altEPressesEndWithoutMovingTheFocus() {
+        TypeOver(form->u_led, "25");
+        QTest::keyClick(form->u_led, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(MemoLines(*form), kStartLines);  // no exit rule, no recalculation
+        QCOMPARE(form->u_led->text(), QString("25"));
+        QCOMPARE(state->V_led_total, 25.0);
+    }
+
+    void endButtonKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << false;
+    }
+    void endButtonKeys() {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        TabTo(form->EndeButton);
+        QTest::keyClick(form->EndeButton, static_cast<Qt::Key>(key));
+        QCOMPARE(!form->isVisible(), closes);
+    }
+
+    void enterInABoxDoesNotPressTheEndButton() {
+        QTest::keyClick(form->u_led, Qt::Key_Return);
+        QVERIFY(form->isVisible());
+        QVERIFY(Recalculated(*form));
+    }
+
+    void closingTheWindowRunsNoRule() {
+        TypeOver(form->u_led, "9");
+        form->close();
+        QCOMPARE(MemoLines(*form), kStartLines);
+        QCOMPARE(form->u_led->text(), QString("9"));
+    }
+
+    void errorBoxThenWindowStaysUsable_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        // 0.0004 A in the five characters the box takes.
+        QTest::newRow("current written as zero") << "i_led" << "4e-4"
+                                                 << QString("Gleitkommadivision durch Null.");
+        QTest::newRow("huge LED voltage") << "u_led" << "1E200" << QString("Gleitkommaüberlauf.");
+    }
+    void errorBoxThenWindowStaysUsable() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QLineEdit* edit = Box(box);
+        TabTo(edit);
+        TypeOver(edit, typed);
+        TErrorBox seen;
+        CloseNextErrorBox(seen);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.caption, QString("MIC3201 Korvane"));
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(!Recalculated(*form));  // the pass ended before its prompt line
+        for (QLabel* out : form->findChildren<QLabel*>()) {
+            QVERIFY(!out->text().contains("INF"));
+            QVERIFY(!out->text().contains("NAN"));
+        }
+        // Still usable: a sound value and Enter give a whole pass.
+        TypeOver(edit, box == "i_led" ? "0.7" : "6.8");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(Recalculated(*form));
+        QCOMPARE(form->f_mic3201->text(), QString("500 kHz"));
+    }
+
+    void commaLocale() {
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        ReadDecimalSeparatorFromLocale();
+        if (DecimalSeparator() != ",") {
+            qputenv("LC_ALL", saved);
+            QSKIP("de_DE.UTF-8 is not installed");
+        }
+        TDesignState commaState;
+        TForm1 commaForm(commaState);
+        StartUp(commaForm);
+        const QStringList shown = {commaForm.u_in->text(), commaForm.u_led->text(),
+                                   commaForm.i_led->text(), commaForm.u_f->text(),
+                                   commaForm.Lin->text(), commaForm.r_sense->text()};
+        QCOMPARE(shown, QStringList({"12,00", "6,80", "0,700", "0,60", "47,0", "0,280"}));
+        QCOMPARE(commaState.R_sense, 0.28);
+        QTest::keyClick(commaForm.u_led, Qt::Key_Return);
+        QCOMPARE(commaForm.r_sense_calc->text(), QString("0,282 Ohm"));
+
+        // A change of the user's settings is read again on the locale event.
+        qputenv("LC_ALL", "C.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(&commaForm, &change);
+        QCOMPARE(QString::fromStdString(DecimalSeparator()), QString("."));
+        qputenv("LC_ALL", saved);
+        SetDecimalSeparator(".");
+    }
+};
+
+QTEST_MAIN(WindowEditing)
+#include "window_editing_test.moc"

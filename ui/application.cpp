@@ -1,0 +1,21 @@
+#include "application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include "fp_error.h"
+
+namespace application {
+
+void Initialise(QApplication& app) {
+    app.setApplicationName(kTitle);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+}
+
+void ShowException(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kTitle),
+                    QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace application

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include "design_view.h"
+
+// The window's named colours. The system colours come from the application
+// palette: clBtnFace is the button face, clInfoBk the tool-tip background.
+namespace colors {
+QColor clBtnFace();
+QColor clInfoBk();
+QColor clWindowText();
+inline QColor clBlue() { return QColor(0, 0, 255); }
+inline QColor clRed() { return QColor(255, 0, 0); }
+inline QColor clLime() { return QColor(0, 255, 0); }
+inline QColor clYellow() { return QColor(255, 255, 0); }
+inline QColor clAqua() { return QColor(0, 255, 255); }
+inline QColor clWhite() { return QColor(255, 255, 255); }
+inline QColor clFuchsia() { return QColor(255, 0, 255); }
+
+QColor FromDesign(TColor color);
+
+// Background of an input box (its base) or of an opaque label (its window).
+void SetBackground(QWidget* widget, const QColor& color);
+QColor Background(const QWidget* widget);
+void SetTextColor(QWidget* widget, const QColor& color);
+}  // namespace colors

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+// How the program writes into a control.
+namespace control_text {
+
+// The most characters the user may type into a box; the program may write
+// more. Qt's maxLength truncates program writes too, so it is kept at
+// max(limit, current length): typing stops at the limit, a longer text
+// written by the program shows whole.
+void SetTypingLimit(QLineEdit* box, int limit);
+int TypingLimit(const QLineEdit* box);
+void FitTypingLimit(QLineEdit* box);
+
+// Writes a box's text; writing the text it already shows does nothing, a
+// changed text emits textChanged (and so runs the change rule) before return.
+void SetBoxText(QLineEdit* box, const QString& text);
+
+// Labels size themselves to their text with the left and top edge fixed.
+void SetLabelText(QLabel* label, const QString& text);
+
+}  // namespace control_text

@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "application.h"
+#include "design_state.h"
+#include "number_text.h"
+#include "startup.h"
+#include "tform1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    application::Initialise(app);
+    ReadDecimalSeparatorFromLocale();
+
+    TDesignState state;
+    TForm1 Form1(state);
+    StartUp(Form1);
+    app.exec();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#include "startup.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "box_rules.h"
+#include "tform1.h"
+
+void StartUp(TForm1& form) {
+    WriteStartValues(form.view());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), form.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        form.move(frame.topLeft());
+    }
+    form.show();
+    form.u_led->setFocus(Qt::OtherFocusReason);
+    form.u_led->selectAll();
+}

@@ -1,0 +1,163 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "application.h"
+#include "box_rules.h"
+#include "control_text.h"
+#include "form_view.h"
+#include "number_text.h"
+
+namespace {
+
+// Which rules each box's events run.
+struct TBoxBinding {
+    QLineEdit* TForm1::*box;
+    TField field;
+    void (TForm1::*change)(QObject*);
+    void (TForm1::*exit)(QObject*);
+    void (TForm1::*keyPress)(QObject*, char&);
+};
+
+constexpr TBoxBinding kBindings[] = {
+    {&TForm1::u_in, TField::u_in, &TForm1::u_inChange, &TForm1::u_inExit, &TForm1::u_inKeyPress},
+    {&TForm1::u_led, TField::u_led, &TForm1::u_ledChange, &TForm1::u_ledExit, &TForm1::u_ledKeyPress},
+    {&TForm1::u_f, TField::u_f, &TForm1::u_fChange, &TForm1::u_fExit, &TForm1::u_fKeyPress},
+    {&TForm1::i_led, TField::i_led, &TForm1::i_ledChange, &TForm1::i_ledExit, &TForm1::i_ledKeyPress},
+    {&TForm1::r_sense, TField::r_sense, &TForm1::r_senseChange, &TForm1::r_senseExit,
+     &TForm1::r_senseKeyPress},
+    {&TForm1::Lin, TField::Lin, &TForm1::LinChange, &TForm1::LinExit, &TForm1::LinKeyPress},
+};
+
+std::string TextOf(QObject* box) { return static_cast<QLineEdit*>(box)->text().toStdString(); }
+
+// The character a key press delivers to a box; Enter is character 13.
+char KeyCharacter(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return '\r';
+    const QString text = key.text();
+    return text.size() == 1 ? text.at(0).toLatin1() : '\0';
+}
+
+// Focus that moves to another control of the window, not focus lost to
+// another program or to the box's own context menu.
+bool FocusMovedWithinWindow(const QFocusEvent& event, const QWidget* window) {
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
+        return false;
+    const QWidget* next = QApplication::focusWidget();
+    return next && next != window && window->isAncestorOf(next);
+}
+
+}  // namespace
+
+TForm1::TForm1(TDesignState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    CreateControls();
+    view_ = std::make_unique<TFormView>(*this);
+    for (const TBoxBinding& b : kBindings) boxes_[static_cast<int>(b.field)] = this->*b.box;
+    BindRules();
+}
+
+TForm1::~TForm1() = default;
+
+TDesignView& TForm1::view() { return *view_; }
+
+QLineEdit* TForm1::box(TField field) const { return boxes_[static_cast<int>(field)]; }
+
+QLabel* TForm1::output(TField field) const {
+    switch (field) {
+        case TField::r_sense_calc: return r_sense_calc;
+        case TField::L_calc: return L_calc;
+        case TField::f_mic3201: return f_mic3201;
+        case TField::t_pwm: return t_pwm;
+        case TField::i_led_pp: return i_led_pp;
+        case TField::i_sense_peak: return i_sense_peak;
+        case TField::i_led_real: return i_led_real;
+        case TField::PWM_duty: return PWM_duty;
+        case TField::T_a: return T_a;
+        case TField::T_b: return T_b;
+        default: return nullptr;
+    }
+}
+
+void TForm1::BindRules() {
+    for (const TBoxBinding& b : kBindings) {
+        QLineEdit* edit = this->*b.box;
+        connect(edit, &QLineEdit::textChanged, this, [this, edit, change = b.change] {
+            control_text::FitTypingLimit(edit);
+            (this->*change)(edit);
+        });
+        edit->installEventFilter(this);
+    }
+    connect(EndeButton, &QPushButton::clicked, this, [this] { EndeButtonClick(EndeButton); });
+    EndeButton->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EndeButton) {
+        if (event->type() == QEvent::Shortcut) {
+            // Alt+E presses the button where the focus is; Qt's mnemonic would
+            // move the focus to it first and so run the box's exit rule.
+            EndeButton->click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                EndeButton->click();
+                return true;
+            }
+        }
+        return false;
+    }
+    for (const TBoxBinding& b : kBindings) {
+        if (watched != this->*b.box) continue;
+        if (event->type() == QEvent::FocusOut && !closing_ &&
+            FocusMovedWithinWindow(*static_cast<QFocusEvent*>(event), this)) {
+            application::Dispatch([&] { (this->*b.exit)(watched); });
+        } else if (event->type() == QEvent::KeyPress) {
+            char key = KeyCharacter(*static_cast<QKeyEvent*>(event));
+            if (key != '\0') application::Dispatch([&] { (this->*b.keyPress)(watched, key); });
+        }
+        return false;  // the box handles every event itself as well
+    }
+    return false;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparatorFromLocale();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    closing_ = true;  // the focus leaving a box while the window goes runs no rule
+    QWidget::closeEvent(event);
+}
+
+// The rules: each forwards to the box rules of the design.
+
+void TForm1::u_inChange(QObject* Sender) { BoxChange(state_, *view_, TField::u_in, TextOf(Sender)); }
+void TForm1::u_ledChange(QObject* Sender) { BoxChange(state_, *view_, TField::u_led, TextOf(Sender)); }
+void TForm1::u_fChange(QObject* Sender) { BoxChange(state_, *view_, TField::u_f, TextOf(Sender)); }
+void TForm1::i_ledChange(QObject* Sender) { BoxChange(state_, *view_, TField::i_led, TextOf(Sender)); }
+void TForm1::r_senseChange(QObject* Sender) {
+    BoxChange(state_, *view_, TField::r_sense, TextOf(Sender));
+}
+void TForm1::LinChange(QObject* Sender) { BoxChange(state_, *view_, TField::Lin, TextOf(Sender)); }
+
+void TForm1::u_inExit(QObject* Sender) { BoxExit(state_, *view_, TField::u_in, TextOf(Sender)); }
+void TForm1::u_ledExit(QObject* Sender) { BoxExit(state_, *view_, TField::u_led, TextOf(Sender)); }
+void TForm1::u_fExit(QObject* Sender) { BoxExit(state_, *view_, TField::u_f, TextOf(Sender)); }
+void TForm1::i_ledExit(QObject* Sender) { BoxExit(state_, *view_, TField::i_led, TextOf(Sender)); }
+void TForm1::r_senseExit(QObject* Sender) { BoxExit(state_, *view_, TField::r_sense, TextOf(Sender)); }
+void TForm1::LinExit(QObject* Sender) { BoxExit(state_, *view_, TField::Lin, TextOf(Sender)); }
+
+void TForm1::u_inKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, Key); }
+void TForm1::u_ledKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, Key); }
+void TForm1::u_fKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, Key); }
+void TForm1::i_ledKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, Key); }
+void TForm1::r_senseKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, Key); }
+void TForm1::LinKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, Key); }
+
+void TForm1::EndeButtonClick(QObject*) { close(); }
