@@ -1,0 +1,70 @@
+// Time from a box's focus leaving to the end of its recalculation, with every
+// widget of the window updated (not painted), on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+
+#include "application.h"
+#include "design_state.h"
+#include "number_text.h"
+#include "startup.h"
+#include "tform1.h"
+
+namespace {
+
+TForm1* g_form = nullptr;
+
+// Each iteration types a new supply voltage (untimed), then moves the focus
+// from u_in to Lin: u_inExit writes the text back and recalculates, which
+// rewrites the boxes and output fields whose texts changed.
+void BM_LeaveSupplyBox(benchmark::State& state) {
+    TForm1& form = *g_form;
+    bool high = false;
+    for (auto _ : state) {
+        form.u_in->setFocus(Qt::MouseFocusReason);
+        form.u_in->setText(high ? "15" : "12");
+        high = !high;
+        const auto start = std::chrono::steady_clock::now();
+        form.Lin->setFocus(Qt::TabFocusReason);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+BENCHMARK(BM_LeaveSupplyBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Enter in a box: the recalculation alone, no exit rule.
+void BM_EnterInBox(benchmark::State& state) {
+    TForm1& form = *g_form;
+    form.u_in->setFocus(Qt::MouseFocusReason);
+    bool high = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.u_in->setText(high ? "15.00" : "12.00");
+        high = !high;
+        state.ResumeTiming();
+        char enter = '\r';
+        form.u_inKeyPress(form.u_in, enter);
+    }
+}
+BENCHMARK(BM_EnterInBox)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    application::Initialise(app);
+    SetDecimalSeparator(".");
+    TDesignState state;
+    TForm1 form(state);
+    StartUp(form);
+    form.activateWindow();
+    QApplication::processEvents();
+    g_form = &form;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
