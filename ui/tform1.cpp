@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "application.h"
 #include "box_rules.h"
@@ -64,6 +65,11 @@ TForm1::~TForm1() = default;
 TDesignView& TForm1::view() { return *view_; }
 
 QLineEdit* TForm1::box(TField field) const { return boxes_[static_cast<int>(field)]; }
+
+TField TForm1::field(const QLineEdit* box) const {
+    const auto found = std::find(boxes_.begin(), boxes_.end(), box);
+    return static_cast<TField>(found - boxes_.begin());
+}
 
 QLabel* TForm1::output(TField field) const {
     switch (field) {

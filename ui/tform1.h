@@ -56,6 +56,7 @@ public:
 
     TDesignView& view();
     QLineEdit* box(TField field) const;
+    TField field(const QLineEdit* box) const;  // box must be one of the six
     QLabel* output(TField field) const;
 
     // Change rules.
