@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the project a second time with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/) and runs its tests there. Any
+# sanitizer report ends the test process with a failure, so ctest fails.
+#
+# MIC_SANITIZE_UI=ON also builds and runs the window tests (offscreen). It is
+# OFF until the window and its tests are in place.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+ui="${MIC_SANITIZE_UI:-OFF}"
+jobs="${MIC_JOBS:-2}"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMIC_SANITIZE=ON -DMIC_BUILD_UI="$ui" -DMIC_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+
+# halt_on_error with -fno-sanitize-recover: the first report kills the test.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
