@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick xauth
+  xvfb xdotool x11-utils imagemagick xauth time
   fonts-liberation fonts-comfortaa
   locales
 )
