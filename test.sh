@@ -10,3 +10,4 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 ./scripts/sanitize.sh
+./scripts/fuzz.sh
