@@ -9,7 +9,8 @@
 void StartUp(TForm1& form) {
     WriteStartValues(form.view());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), form.size());
+        form.winId();  // the platform window knows its frame margins
+        QRect frame = form.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         form.move(frame.topLeft());
     }
