@@ -13,13 +13,15 @@
 #include "number_text.h"
 #include "startup.h"
 #include "tform1.h"
+#include "window_fixture.h"
 
 class WindowBadInput : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDesignState> state;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TStartedWindow> window;
+    TDesignState* state = nullptr;
+    TForm1* form = nullptr;
     QTimer errorBoxCloser;
     int errorBoxes = 0;
 
@@ -48,18 +50,13 @@ private slots:
     }
 
     void init() {
-        SetDecimalSeparator(".");
-        state = std::make_unique<TDesignState>();
-        form = std::make_unique<TForm1>(*state);
-        StartUp(*form);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        window = std::make_unique<TStartedWindow>();
+        state = &window->state;
+        form = &window->form;
+        QVERIFY(window->WaitActive());
     }
 
-    void cleanup() {
-        form.reset();
-        state.reset();
-    }
+    void cleanup() { window.reset(); }
 
     void pasteEnterTab_data() {
         QTest::addColumn<QString>("box");

@@ -14,6 +14,7 @@
 #include "number_text.h"
 #include "startup.h"
 #include "tform1.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ class WindowEditing : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TDesignState> state;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TStartedWindow> window;
+    TDesignState* state = nullptr;
+    TForm1* form = nullptr;
 
     QLineEdit* Box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
     QColor Color(QWidget* w) const { return colors::Background(w); }
@@ -74,19 +76,14 @@ private slots:
     }
 
     void init() {
-        SetDecimalSeparator(".");
-        state = std::make_unique<TDesignState>();
-        form = std::make_unique<TForm1>(*state);
-        StartUp(*form);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        window = std::make_unique<TStartedWindow>();
+        state = &window->state;
+        form = &window->form;
+        QVERIFY(window->WaitActive());
         QCOMPARE(QApplication::focusWidget(), form->u_led);
     }
 
-    void cleanup() {
-        form.reset();
-        state.reset();
-    }
+    void cleanup() { window.reset(); }
 
     void typingColoursTheSupplyBoxAndTabWritesBack() {
         TabTo(form->u_in);

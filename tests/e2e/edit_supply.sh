@@ -6,7 +6,6 @@ set -euo pipefail
 
 binary=$1
 out=$2
-title='MIC3201 Korvane - English Version'
 mkdir -p "$out"
 here=$(dirname "$0")
 # shellcheck source=xvfb.sh
@@ -17,12 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_xvfb
 trap stop_xvfb EXIT
 
-QT_QPA_PLATFORM=xcb "$binary" &
-app_pid=$!
-started_pids+=("$app_pid")
-
-wid=$(poll 20 xdotool search --onlyvisible --name "^${title}\$") || fail "no window appeared"
-wid=${wid%%$'\n'*}
+launch_calculator "$binary"
 xdotool windowfocus --sync "$wid"
 
 # Inside u_in (client 70, 140; 41 x 24), away from its text.
@@ -41,9 +35,5 @@ poll 10 turned || fail "u_in did not turn fuchsia"
 import -window root "$out/edit_supply.png"
 echo "screenshot: $out/edit_supply.png"
 
-xdotool key alt+e
-poll 10 ended "$app_pid" || fail "the program did not end after Alt+E"
-status=0
-wait "$app_pid" || status=$?
-[[ $status == 0 ]] || fail "exit status $status"
+end_with_alt_e
 echo "PASS"

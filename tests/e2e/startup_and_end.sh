@@ -18,12 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_xvfb
 trap stop_xvfb EXIT
 
-QT_QPA_PLATFORM=xcb "$binary" &
-app_pid=$!
-started_pids+=("$app_pid")
-
-wid=$(poll 20 xdotool search --onlyvisible --name "^${title}\$") || fail "no window appeared"
-wid=${wid%%$'\n'*}
+launch_calculator "$binary"
 
 caption=$(xdotool getwindowname "$wid")
 [[ $caption == "$title" ]] || fail "caption is '$caption'"
@@ -51,9 +46,5 @@ echo "screenshot: $out/startup.png"
 
 # Alt+E presses the End button; the keyboard goes to the focused window.
 xdotool windowfocus --sync "$wid"
-xdotool key alt+e
-poll 10 ended "$app_pid" || fail "the program did not end after Alt+E"
-status=0
-wait "$app_pid" || status=$?
-[[ $status == 0 ]] || fail "exit status $status"
+end_with_alt_e
 echo "PASS"

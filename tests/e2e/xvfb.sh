@@ -53,3 +53,24 @@ stop_xvfb() {
     [[ -n $xvfb_dir ]] && rm -rf "$xvfb_dir"
     return 0
 }
+
+# Starts the program (path $1) on the Xvfb display and waits for its window:
+# sets app_pid and wid.
+launch_calculator() {
+    QT_QPA_PLATFORM=xcb "$1" &
+    app_pid=$!
+    started_pids+=("$app_pid")
+    wid=$(poll 20 xdotool search --onlyvisible --name '^MIC3201 Korvane - English Version$') ||
+        { echo "FAIL: no window appeared" >&2; return 1; }
+    wid=${wid%%$'\n'*}
+}
+
+# Presses Alt+E in the focused window and checks that the program ends with
+# status 0.
+end_with_alt_e() {
+    xdotool key alt+e
+    poll 10 ended "$app_pid" || { echo "FAIL: the program did not end after Alt+E" >&2; return 1; }
+    local status=0
+    wait "$app_pid" || status=$?
+    [[ $status == 0 ]] || { echo "FAIL: exit status $status" >&2; return 1; }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtTest>
+
+#include "design_state.h"
+#include "number_text.h"
+#include "startup.h"
+#include "tform1.h"
+
+// A window after start-up over a design of its own, with the full stop as
+// separator, shown and asked to become the active window.
+struct TStartedWindow {
+    TDesignState state;
+    TForm1 form{state};
+
+    TStartedWindow() {
+        SetDecimalSeparator(".");
+        StartUp(form);
+        form.activateWindow();
+    }
+
+    bool WaitActive() { return QTest::qWaitForWindowActive(&form); }
+};
