@@ -93,14 +93,10 @@ void BoxKeyPress(TDesignState& state, TDesignView& view, char key) {
 }
 
 void WriteStartValues(TDesignView& view) {
-    const TDesignState defaults;
-    const auto write = [&](TField box, TPattern pattern, double value) {
-        view.SetFieldText(box, FormatFloat(pattern, value));
-    };
-    write(TField::u_in, TPattern::p0_00, defaults.V_in);
-    write(TField::u_led, TPattern::p0_00, defaults.V_led_total);
-    write(TField::u_f, TPattern::p0_00, defaults.V_f);
-    write(TField::Lin, TPattern::p0_0, defaults.L);
-    write(TField::r_sense, TPattern::p0_000, defaults.R_sense);
-    write(TField::i_led, TPattern::p0_000, defaults.I_led);
+    TDesignState defaults;
+    for (TField box : {TField::u_in, TField::u_led, TField::u_f, TField::Lin, TField::r_sense,
+                       TField::i_led}) {
+        const double value = BoxParameter(defaults, box);
+        view.SetFieldText(box, FormatFloat(BoxPattern(box, value), value));
+    }
 }
