@@ -1,7 +1,7 @@
 // Speed of the design engine: number texts, the formulas and one full pass.
 #include <benchmark/benchmark.h>
 
-#include "box_rules.h"
+#include "box_events.h"
 #include "design_state.h"
 #include "formulas.h"
 #include "number_text.h"
@@ -53,7 +53,8 @@ class TDiscardingView : public TDesignView {
 public:
     void ClearMessages() override {}
     void AddMessage(std::string_view line) override { benchmark::DoNotOptimize(line); }
-    void SetFieldText(TField, const std::string& text) override { benchmark::DoNotOptimize(text); }
+    std::string FieldText(TField) const override { return {}; }
+    void ShowFieldText(TField, const std::string& text) override { benchmark::DoNotOptimize(text); }
     void SetFieldColor(TField, TColor) override {}
 };
 
@@ -69,8 +70,8 @@ BENCHMARK(BM_RecalculateDiscarding);
 void BM_RecalculateStandalone(benchmark::State& state) {
     SetDecimalSeparator(".");
     TDesignState design;
-    TStandaloneView view(design);
-    WriteStartValues(view);
+    TStandaloneView view;
+    WriteStartValues(design, view);
     for (auto _ : state) {
         view.history.clear();
         Recalculate(design, view);

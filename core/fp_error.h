@@ -22,14 +22,15 @@ private:
 // infinity that one of them made is what turns a later operation invalid.
 void ThrowOnFloatingPointFault(int raisedFlags);
 
-// Evaluates one formula and throws when it divided by zero, overflowed or was
-// invalid. No hardware traps: the flags are cleared before and read after;
-// underflow and inexact results pass silently. The formulas live in their own
-// translation unit, so the call cannot move across the flag accesses.
-template <typename F>
-double Checked(F&& compute) {
+// Evaluates one formula on its arguments and throws when it divided by zero,
+// overflowed or was invalid. No hardware traps: the flags are cleared before
+// and read after; underflow and inexact results pass silently. The formulas
+// live in their own translation unit, so the call cannot move across the flag
+// accesses.
+template <typename Formula, typename... Args>
+double Checked(Formula formula, Args... args) {
     std::feclearexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-    const double result = compute();
+    const double result = formula(args...);
     if (const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID))
         ThrowOnFloatingPointFault(raised);
     return result;

@@ -1,32 +1,17 @@
 #include "recalculate.h"
 
+#include <initializer_list>
+
 #include "box_rules.h"
 #include "formulas.h"
 #include "fp_error.h"
 #include "messages.h"
-#include "number_text.h"
 
 namespace {
 
-struct TOutputFormat {
-    TPattern pattern;
-    const char* suffix;
-};
-
-TOutputFormat OutputFormat(TField field) {
-    switch (field) {
-        case TField::r_sense_calc: return {TPattern::p0_000, " Ohm"};
-        case TField::L_calc: return {TPattern::p0_0, " µH"};
-        case TField::f_mic3201: return {TPattern::p0, " kHz"};
-        case TField::t_pwm: return {TPattern::p0_0, " µs"};
-        case TField::PWM_duty: return {TPattern::p0, " %"};
-        case TField::T_a:
-        case TField::T_b: return {TPattern::p0_0, " µs"};
-        default: return {TPattern::p0_000, " A"};  // the three currents
-    }
-}
-
-// One pass over a design and its view; each step is a method, in pass order.
+// One pass over a design and its view. Run lists the steps in the order the
+// circuit is checked; each step tests or computes one part of it, corrects
+// what cannot work, explains the correction and shows the result.
 class TPass {
 public:
     TPass(TDesignState& state, TDesignView& view) : s(state), v(view) {}
@@ -37,28 +22,20 @@ public:
         LedVoltage();
         Diode();
         LedCurrent();
-        s.V_switch = Checked([&] { return formula::V_switch(s.R_switch, s.I_led); });
+        SwitchVoltage();
         ProposeInductance();
-        Write(TField::i_led, s.I_led);  // may round I_led to three decimals
+        Show(TField::i_led);  // the write-back may round I_led to three decimals
         CalculatedSenseResistor();
         SenseResistor();
         SupplyVoltage();
         InductanceProposalLimit();
-        const bool replacedL = Inductance();
-        Write(TField::L_calc, s.L_1MHz);
-        Write(TField::Lin, s.L);
-        if (replacedL) v.SetFieldColor(TField::Lin, TColor::clFuchsia);
-        s.I_led_pp = Checked([&] { return formula::I_led_pp(s.V_sense_hyst, s.R_sense); });
-        Write(TField::i_led_pp, s.I_led_pp);
+        Inductance();
+        RippleCurrent();
         FrequencyTests();
-        s.I_led_actual = Checked([&] { return formula::I_led_actual(s.V_sense_avg, s.R_sense); });
-        Write(TField::i_led_real, s.I_led_actual);
-        s.I_sense_peak = Checked([&] { return formula::I_sense_peak(s.V_sense_high, s.R_sense); });
-        Write(TField::i_sense_peak, s.I_sense_peak);
-        s.f_mic3201 = Frequency();  // with the L the frequency tests left
-        Write(TField::f_mic3201, s.f_mic3201);
-        s.T_mic3201 = Checked([&] { return formula::T_mic3201(s.f_mic3201); });
-        Write(TField::t_pwm, s.T_mic3201);
+        ActualCurrent();
+        PeakCurrent();
+        SwitchingFrequency();
+        CycleTime();
         DimmingTimes();
         v.AddMessage(msg::Prompt);
     }
@@ -67,14 +44,9 @@ private:
     TDesignState& s;
     TDesignView& v;
 
-    void Write(TField field, double value) {
-        if (IsInputBox(field)) {
-            v.SetFieldText(field, FormatFloat(BoxPattern(field, value), value));
-        } else {
-            const TOutputFormat format = OutputFormat(field);
-            v.SetFieldText(field, FormatFloat(format.pattern, value) + format.suffix);
-        }
-    }
+    // Shows a field's parameter or result in its pattern; a box whose text
+    // changes stores the value as its text reads.
+    void Show(TField field) { WriteField(s, v, field, FieldText(field, Value(s, field))); }
 
     void Flag(TField field, std::initializer_list<const char*> lines) {
         for (const char* line : lines) v.AddMessage(line);
@@ -82,14 +54,14 @@ private:
     }
 
     void SenseThresholds() {
-        s.V_sense_avg = Checked([&] { return formula::V_sense_avg(s.V_sense_high, s.V_sense_low); });
-        s.V_sense_hyst = Checked([&] { return formula::V_sense_hyst(s.V_sense_high, s.V_sense_low); });
+        s.V_sense_avg = Checked(formula::V_sense_avg, s.V_sense_high, s.V_sense_low);
+        s.V_sense_hyst = Checked(formula::V_sense_hyst, s.V_sense_high, s.V_sense_low);
     }
 
     void LedVoltage() {
         v.SetFieldColor(TField::u_led, TColor::clInfoBk);
         if (s.V_led_total == 0) Flag(TField::u_led, {msg::NoLeds, msg::ShortedLeds});
-        Write(TField::u_led, s.V_led_total);
+        Show(TField::u_led);
     }
 
     void Diode() {
@@ -98,7 +70,7 @@ private:
             s.V_f = 0.01;
             Flag(TField::u_f, {msg::IdealDiode});
         }
-        Write(TField::u_f, s.V_f);
+        Show(TField::u_f);
     }
 
     void LedCurrent() {
@@ -113,18 +85,18 @@ private:
         }
     }
 
+    void SwitchVoltage() { s.V_switch = Checked(formula::V_switch, s.R_switch, s.I_led); }
+
     // From the supply as entered: its test comes later.
     void ProposeInductance() {
-        s.L_1MHz = Checked([&] {
-            return formula::L_1MHz(s.V_in, s.V_led_total, s.V_f, s.I_led, s.V_sense_avg,
-                                   s.V_sense_hyst, s.V_switch);
-        });
-        Write(TField::L_calc, s.L_1MHz);
+        s.L_1MHz = Checked(formula::L_1MHz, s.V_in, s.V_led_total, s.V_f, s.I_led, s.V_sense_avg,
+                           s.V_sense_hyst, s.V_switch);
+        Show(TField::L_calc);
     }
 
     void CalculatedSenseResistor() {
-        s.R_sense_calc = Checked([&] { return formula::R_sense_calc(s.V_sense_avg, s.I_led); });
-        Write(TField::r_sense_calc, s.R_sense_calc);
+        s.R_sense_calc = Checked(formula::R_sense_calc, s.V_sense_avg, s.I_led);
+        Show(TField::r_sense_calc);
     }
 
     void SenseResistor() {
@@ -141,7 +113,7 @@ private:
             Flag(TField::r_sense, {msg::RSenseDiffers, msg::RSenseCalcUsed});
             replaced = true;
         }
-        Write(TField::r_sense, s.R_sense);  // the write-back resets the colour
+        Show(TField::r_sense);  // its change rule resets the colour
         if (replaced) v.SetFieldColor(TField::r_sense, TColor::clFuchsia);
     }
 
@@ -155,8 +127,7 @@ private:
             s.V_in = 20;
             Flag(TField::u_in, {msg::VinAbove20});
         }
-        const double V_in_min =
-            Checked([&] { return formula::V_in_min(s.V_led_total, s.V_sense_high, s.V_switch); });
+        const double V_in_min = Checked(formula::V_in_min, s.V_led_total, s.V_sense_high, s.V_switch);
         if (V_in_min > s.V_in) {
             s.V_in = V_in_min;
             Flag(TField::u_in, {msg::VinBelowMin, msg::VinMarginAdded});
@@ -166,7 +137,7 @@ private:
             v.AddMessage(msg::ReduceVled);
             v.SetFieldColor(TField::u_in, TColor::clRed);
         }
-        Write(TField::u_in, s.V_in);
+        Show(TField::u_in);
     }
 
     void InductanceProposalLimit() {
@@ -178,67 +149,91 @@ private:
         }
     }
 
-    bool Inductance() {
+    // An L far from the proposal is replaced by it; both are shown.
+    void Inductance() {
         const double ratio = s.L / s.L_1MHz;
-        if (!(s.L > 0) || ratio > 100 || ratio < 0.01) {
+        const bool replaced = !(s.L > 0) || ratio > 100 || ratio < 0.01;
+        if (replaced) {
             s.L = s.L_1MHz;
             Flag(TField::Lin, {msg::LDiffers, msg::L1MHzUsed});
-            return true;
         }
-        return false;
+        Show(TField::L_calc);
+        Show(TField::Lin);  // its change rule resets the colour
+        if (replaced) v.SetFieldColor(TField::Lin, TColor::clFuchsia);
+    }
+
+    void RippleCurrent() {
+        s.I_led_pp = Checked(formula::I_led_pp, s.V_sense_hyst, s.R_sense);
+        Show(TField::i_led_pp);
     }
 
     double Frequency() {
-        return Checked([&] {
-            return formula::f_mic3201(s.V_in, s.V_led_total, s.V_f, s.R_sense, s.L,
-                                      s.V_sense_avg, s.V_sense_hyst, s.V_switch);
-        });
+        return Checked(formula::f_mic3201, s.V_in, s.V_led_total, s.V_f, s.R_sense, s.L,
+                       s.V_sense_avg, s.V_sense_hyst, s.V_switch);
     }
 
-    // All four tests decide on the frequency of the L written to Lin.
+    // All four tests decide on the frequency of the L shown in Lin.
     void FrequencyTests() {
         const double f = s.f_mic3201 = Frequency();
         v.SetFieldColor(TField::f_mic3201, TColor::clLime);
         if (f > 1150) {
-            s.L = Checked([&] { return formula::L_1150kHz(s.L_1MHz); });
+            s.L = Checked(formula::L_1150kHz, s.L_1MHz);
             v.AddMessage(msg::FAbove1150);
             v.AddMessage(msg::L1150kHzUsed);
-            WriteCorrectedL();
+            ShowCorrectedL();
             v.SetFieldColor(TField::f_mic3201, TColor::clFuchsia);
         } else if (f > 1000) {
             v.AddMessage(msg::FAbove1000);
-            WriteCorrectedL();
+            ShowCorrectedL();
             v.SetFieldColor(TField::f_mic3201, TColor::clFuchsia);
         }
         if (f < 15) {
-            s.L = Checked([&] {
-                return formula::L_15kHz(s.V_in, s.V_led_total, s.V_f, s.I_led, s.V_sense_avg,
-                                        s.V_sense_hyst, s.V_switch);
-            });
+            s.L = Checked(formula::L_15kHz, s.V_in, s.V_led_total, s.V_f, s.I_led, s.V_sense_avg,
+                          s.V_sense_hyst, s.V_switch);
             v.AddMessage(msg::FBelow15);
             v.AddMessage(msg::FAudible);
-            WriteCorrectedL();
+            ShowCorrectedL();
         }
         if (f < 20) v.SetFieldColor(TField::f_mic3201, TColor::clFuchsia);
     }
 
-    void WriteCorrectedL() {
-        v.SetFieldText(TField::Lin, FormatFloat(TPattern::p0_0, s.L));
+    // A corrected L is shown with one decimal whatever its size: unlike the
+    // write-back of Lin in Inductance, it never switches to whole numbers
+    // above 99999.
+    void ShowCorrectedL() {
+        WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L));
         v.SetFieldColor(TField::Lin, TColor::clFuchsia);
     }
 
+    void ActualCurrent() {
+        s.I_led_actual = Checked(formula::I_led_actual, s.V_sense_avg, s.R_sense);
+        Show(TField::i_led_real);
+    }
+
+    void PeakCurrent() {
+        s.I_sense_peak = Checked(formula::I_sense_peak, s.V_sense_high, s.R_sense);
+        Show(TField::i_sense_peak);
+    }
+
+    // With the L the frequency tests left.
+    void SwitchingFrequency() {
+        s.f_mic3201 = Frequency();
+        Show(TField::f_mic3201);
+    }
+
+    void CycleTime() {
+        s.T_mic3201 = Checked(formula::T_mic3201, s.f_mic3201);
+        Show(TField::t_pwm);
+    }
+
     void DimmingTimes() {
-        s.T_r = Checked([&] {
-            return formula::T_r(s.L, s.I_sense_peak, s.V_in, s.V_led_total, s.V_sense_avg,
-                                s.V_switch);
-        });
-        s.T_f = Checked([&] {
-            return formula::T_f(s.L, s.I_sense_peak, s.V_led_total, s.V_f, s.V_sense_avg);
-        });
-        s.duty_cycle = Checked([&] { return formula::duty_cycle(s.T_r, s.T_f); });
-        Write(TField::PWM_duty, s.duty_cycle);
-        Write(TField::T_a, s.T_r);
-        Write(TField::T_b, s.T_f);
+        s.T_r = Checked(formula::T_r, s.L, s.I_sense_peak, s.V_in, s.V_led_total, s.V_sense_avg,
+                        s.V_switch);
+        s.T_f = Checked(formula::T_f, s.L, s.I_sense_peak, s.V_led_total, s.V_f, s.V_sense_avg);
+        s.duty_cycle = Checked(formula::duty_cycle, s.T_r, s.T_f);
+        Show(TField::PWM_duty);
+        Show(TField::T_a);
+        Show(TField::T_b);
     }
 };
 

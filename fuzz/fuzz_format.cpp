@@ -11,7 +11,7 @@
 
 #include "fuzz_check.h"
 #include "number_text.h"
-#include "text_shape.h"
+#include "support/text_shape.h"
 
 namespace {
 

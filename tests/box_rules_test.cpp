@@ -29,7 +29,7 @@ TEST_P(ChangeRule, StoresColoursAndClamps) {
     TDesignFixture d;
     for (const std::string& text : c.texts) d.Type(c.box, text);
     EXPECT_EQ(c.shown, d.view.Text(c.box));
-    EXPECT_EQ(c.value, BoxParameter(d.state, c.box));
+    EXPECT_EQ(c.value, Value(d.state, c.box));
     EXPECT_EQ(c.color, d.view.Color(c.box));
     EXPECT_TRUE(d.view.messages.empty()) << "typing never recalculates";
 }
@@ -57,43 +57,45 @@ INSTANTIATE_TEST_SUITE_P(
         TTypingCase{"CurrentNegativeStoredZero", F::i_led, {"-0.5"}, "-0.5", 0, C::clInfoBk}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ChangeRule, TextThatIsNotANumberRunsTheRuleOnceMoreNested) {
+TEST(ChangeRule, TextThatIsNotANumberEmptiesTheBoxOnce) {
     TDesignFixture d;
-    const int before = d.view.changeRuleRuns;
-    d.Type(F::u_in, "x");
-    EXPECT_EQ(before + 2, d.view.changeRuleRuns);  // "x", then the emptied box
-    d.Type(F::u_in, "");                           // already empty: nothing runs
-    EXPECT_EQ(before + 2, d.view.changeRuleRuns);
+    d.view.history.clear();
+    d.Type(F::u_in, "x");  // "x", then the nested write of the emptied box
+    EXPECT_EQ(std::vector<std::string>({"u_in=x", "u_in=", "u_in:clRed", "u_in:clRed"}),
+              d.view.history);
+    d.Type(F::u_in, "");  // already empty: nothing runs
+    EXPECT_EQ(4u, d.view.history.size());
+    EXPECT_EQ(0.0, d.state.V_in);
 }
 
 TEST(StartValues, OnlyTheSenseResistorTextChanges) {
+    TScopedSeparator separator(".");
     TDesignState state;
-    TStandaloneView view(state);
-    SetDecimalSeparator(".");
-    WriteStartValues(view);
+    TStandaloneView view;
+    WriteStartValues(state, view);
     EXPECT_EQ(std::vector<std::string>({"r_sense=0.280", "r_sense:clInfoBk"}), view.history);
     EXPECT_EQ(0.28, state.R_sense);
 }
 
 TEST(StartValues, CommaSeparatorRewritesAllSixBoxes) {
+    TScopedSeparator separator(",");
     TDesignState state;
-    TStandaloneView view(state);
-    SetDecimalSeparator(",");
-    WriteStartValues(view);
-    SetDecimalSeparator(".");
-    EXPECT_EQ(6, view.changeRuleRuns);
+    TStandaloneView view;
+    WriteStartValues(state, view);
     const std::vector<std::pair<F, std::string>> shown = {
         {F::u_in, "12,00"}, {F::u_led, "6,80"}, {F::i_led, "0,700"},
         {F::u_f, "0,60"},   {F::Lin, "47,0"},   {F::r_sense, "0,280"}};
-    for (const auto& [box, text] : shown) EXPECT_EQ(text, view.Text(box));
+    for (const auto& [box, text] : shown) {
+        EXPECT_EQ(text, view.Text(box));
+        EXPECT_EQ(1, std::count(view.history.begin(), view.history.end(),
+                                std::string(FieldName(box)) + '=' + text));
+    }
     const TDesignState defaults;
-    EXPECT_EQ(defaults.V_in, state.V_in);
-    EXPECT_EQ(defaults.V_led_total, state.V_led_total);
-    EXPECT_EQ(defaults.V_f, state.V_f);
-    EXPECT_EQ(defaults.I_led, state.I_led);
-    EXPECT_EQ(defaults.R_sense, state.R_sense);
-    EXPECT_EQ(defaults.L, state.L);
-    for (int i = 0; i < kInputBoxCount; ++i) EXPECT_EQ(C::clInfoBk, view.Color(static_cast<F>(i)));
+    for (int i = 0; i < kInputBoxCount; ++i) {
+        const F box = static_cast<F>(i);
+        EXPECT_EQ(Value(defaults, box), Value(state, box)) << FieldName(box);
+        EXPECT_EQ(C::clInfoBk, view.Color(box));
+    }
 }
 
 // The exit rule: what it writes before the recalculation it starts.

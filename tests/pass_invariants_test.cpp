@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
-#include <regex>
 
 #include "design_fixture.h"
 #include "fp_error.h"
 #include "messages.h"
 #include "recalculate.h"
+#include "support/field_check.h"
 
 namespace {
 
@@ -35,44 +35,15 @@ std::string Typed(double value) {
     return text;
 }
 
-// Shape of each field's text: the number in its pattern (or the general E
-// form of huge values), then the suffix.
-const std::regex& Shape(F field) {
-    static const std::map<F, std::regex> shapes = {
-        {F::u_in, std::regex(R"(-?\d+\.\d{2}|-?\d(\.\d+)?E\d+)")},
-        {F::u_led, std::regex(R"(\d+\.\d{2}|\d(\.\d+)?E\d+)")},
-        {F::u_f, std::regex(R"(\d+\.\d{2}|\d(\.\d+)?E\d+)")},
-        {F::i_led, std::regex(R"(\d\.\d{3})")},
-        {F::r_sense, std::regex(R"(\d+\.\d{3})")},
-        {F::Lin, std::regex(R"(\d+(\.\d)?|\d(\.\d+)?E\d+)")},
-        {F::r_sense_calc, std::regex(R"(\d+\.\d{3} Ohm)")},
-        {F::L_calc, std::regex(R"((\d+\.\d|\d(\.\d+)?E\d+) µH)")},
-        {F::f_mic3201, std::regex(R"((\d+|\d(\.\d+)?E\d+) kHz)")},
-        {F::t_pwm, std::regex(R"((\d+\.\d|\d(\.\d+)?E\d+) µs)")},
-        {F::i_led_pp, std::regex(R"(\d+\.\d{3} A)")},
-        {F::i_sense_peak, std::regex(R"(\d+\.\d{3} A)")},
-        {F::i_led_real, std::regex(R"(\d+\.\d{3} A)")},
-        {F::PWM_duty, std::regex(R"(\d+ %)")},
-        {F::T_a, std::regex(R"((\d+\.\d|\d(\.\d+)?E\d+) µs)")},
-        {F::T_b, std::regex(R"((\d+\.\d|\d(\.\d+)?E\d+) µs)")},
-    };
-    return shapes.at(field);
-}
-
-bool IsKnownLine(const std::string& line) {
-    for (const char* known : msg::All)
-        if (line == known) return true;
-    return false;
-}
-
-// A box holds the value its text shows, or the value whose text it shows
-// when the last write left the text unchanged.
-bool ParameterMatchesText(TDesignState& state, F box, const std::string& text) {
-    const double value = BoxParameter(state, box);
-    if (TextToField(text) == value) return true;
-    if (box == F::Lin)  // written "0.0" by the frequency tests whatever its size
-        return FormatFloat(TPattern::p0, value) == text || FormatFloat(TPattern::p0_0, value) == text;
-    return FormatFloat(BoxPattern(box, value), value) == text;
+// Typed values are clamped at 0 or replaced by the pass, so only the supply
+// may show a minus; these fields stay small enough never to need the E form.
+bool MayBeNegative(F field) { return field == F::u_in; }
+bool NeverInEForm(F field) {
+    switch (field) {
+        case F::i_led: case F::r_sense: case F::r_sense_calc: case F::i_led_pp:
+        case F::i_sense_peak: case F::i_led_real: case F::PWM_duty: return true;
+        default: return false;
+    }
 }
 
 TEST(RecalculateInvariants, ManyGeneratedDesigns) {
@@ -104,13 +75,18 @@ TEST(RecalculateInvariants, ManyGeneratedDesigns) {
         }
         for (int f = 0; f < kFieldCount; ++f) {
             const F field = static_cast<F>(f);
-            EXPECT_TRUE(std::regex_match(d.view.Text(field), Shape(field)))
-                << FieldName(field) << " \"" << d.view.Text(field) << "\" at design " << i;
+            const std::string& text = d.view.Text(field);
+            EXPECT_TRUE(field_check::IsFieldText(field, text))
+                << FieldName(field) << " \"" << text << "\" at design " << i;
+            EXPECT_TRUE(MayBeNegative(field) || !text.starts_with('-')) << FieldName(field) << " " << text;
+            EXPECT_TRUE(!NeverInEForm(field) || text.find('E') == std::string::npos)
+                << FieldName(field) << " " << text;
         }
-        for (const std::string& line : d.view.messages) EXPECT_TRUE(IsKnownLine(line)) << line;
+        for (const std::string& line : d.view.messages) EXPECT_TRUE(field_check::IsKnownLine(line)) << line;
+        EXPECT_LE(d.state.I_led, 1.0);
         EXPECT_EQ(msg::Prompt, d.view.messages.back());
         for (int b = 0; b < kInputBoxCount; ++b)
-            EXPECT_TRUE(ParameterMatchesText(d.state, static_cast<F>(b), d.view.Text(static_cast<F>(b))))
+            EXPECT_TRUE(field_check::ShowsValue(d.state, static_cast<F>(b), d.view.Text(static_cast<F>(b))))
                 << FieldName(static_cast<F>(b)) << " at design " << i;
         if (HasFailure()) break;
     }

@@ -40,7 +40,7 @@ TEST_P(RecalculatePass, LinesTextsColoursAndValues) {
         EXPECT_EQ(color, d.view.Color(field)) << FieldName(field) << " is "
                                               << ColorName(d.view.Color(field).value_or(C::clInfoBk));
     for (const auto& [box, value] : c.values)
-        EXPECT_EQ(value, BoxParameter(d.state, box)) << FieldName(box);
+        EXPECT_EQ(value, Value(d.state, box)) << FieldName(box);
 }
 
 const std::map<F, std::string> kStartTexts = {

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "application.h"
-#include "box_rules.h"
+#include "fields.h"
+#include "support/error_box_closer.h"
 #include "control_text.h"
 #include "design_state.h"
 #include "number_text.h"
@@ -22,8 +23,7 @@ private:
     std::unique_ptr<TStartedWindow> window;
     TDesignState* state = nullptr;
     TForm1* form = nullptr;
-    QTimer errorBoxCloser;
-    int errorBoxes = 0;
+    std::unique_ptr<TErrorBoxCloser> errorBoxes;  // an arithmetic error shows a modal box
 
     void ExpectNoInfinityOrNan() {
         for (QLabel* label : form->findChildren<QLabel*>()) {
@@ -39,14 +39,7 @@ private:
 private slots:
     void initTestCase() {
         application::Initialise(*qApp);
-        // An arithmetic error shows a modal box; close each one as it opens.
-        connect(&errorBoxCloser, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++errorBoxes;
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        errorBoxCloser.start(0);
+        errorBoxes = std::make_unique<TErrorBoxCloser>();
     }
 
     void init() {
@@ -98,7 +91,7 @@ private slots:
         const TField field = form->field(edit);
         double expected = TextToField(shown);
         if (field != TField::u_in && field != TField::r_sense && expected < 0) expected = 0;
-        QCOMPARE(BoxParameter(*state, field), expected);
+        QCOMPARE(Value(*state, field), expected);
 
         QTest::keyClick(edit, Qt::Key_Return);
         ExpectNoInfinityOrNan();
@@ -106,13 +99,13 @@ private slots:
         ExpectNoInfinityOrNan();
         QVERIFY(form->isVisible());
 
-        // Still responsive: a sound text and Enter give the default design.
+        // Still responsive: the default texts typed in and Enter give the default design.
         form->u_led->setFocus(Qt::MouseFocusReason);
-        TDesignState defaults;
+        const TDesignState defaults;
         for (int i = 0; i < kInputBoxCount; ++i) {
             const TField f = static_cast<TField>(i);
-            const double value = BoxParameter(defaults, f);
-            form->box(f)->setText(QString::fromStdString(FormatFloat(BoxPattern(f, value), value)));
+            form->box(f)->selectAll();
+            QTest::keyClicks(form->box(f), QString::fromStdString(FieldText(f, Value(defaults, f))));
         }
         QTest::keyClick(form->u_led, Qt::Key_Return);
         QCOMPARE(form->f_mic3201->text(), QString("500 kHz"));

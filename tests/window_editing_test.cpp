@@ -14,6 +14,8 @@
 #include "number_text.h"
 #include "startup.h"
 #include "tform1.h"
+#include "support/error_box_closer.h"
+#include "support/scoped_separator.h"
 #include "window_fixture.h"
 
 namespace {
@@ -26,24 +28,6 @@ QStringList MemoLines(const TForm1& form) {
 }
 
 bool Recalculated(const TForm1& form) { return MemoLines(form).last() == msg::Prompt; }
-
-// What an error box showed, read and closed by a timer while it is open.
-struct TErrorBox {
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool shown = false;
-};
-
-void CloseNextErrorBox(TErrorBox& seen) {
-    QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return CloseNextErrorBox(seen);  // not open yet
-        seen = {box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->buttons().size()), true};
-        box->button(QMessageBox::Ok)->click();
-    });
-}
 
 }  // namespace
 
@@ -72,7 +56,6 @@ private:
 private slots:
     void initTestCase() {
         application::Initialise(*qApp);
-        SetDecimalSeparator(".");
     }
 
     void init() {
@@ -248,14 +231,16 @@ private slots:
         QLineEdit* edit = Box(box);
         TabTo(edit);
         TypeOver(edit, typed);
-        TErrorBox seen;
-        CloseNextErrorBox(seen);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.caption, QString("MIC3201 Korvane"));
-        QCOMPARE(seen.text, message);
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.buttons, 1);
+        {
+            TErrorBoxCloser errorBoxes;
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(errorBoxes.seen.size(), 1);
+            const TErrorBoxCloser::TSeen& seen = errorBoxes.seen.first();
+            QCOMPARE(seen.caption, QString("MIC3201 Korvane"));
+            QCOMPARE(seen.text, message);
+            QCOMPARE(seen.icon, QMessageBox::Critical);
+            QCOMPARE(seen.buttons, 1);
+        }
         QVERIFY(!Recalculated(*form));  // the pass ended before its prompt line
         for (QLabel* out : form->findChildren<QLabel*>()) {
             QVERIFY(!out->text().contains("INF"));
@@ -269,13 +254,10 @@ private slots:
     }
 
     void commaLocale() {
-        const QByteArray saved = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "de_DE.UTF-8");
+        TScopedSeparator separator(".");
+        TScopedEnv locale("LC_ALL", "de_DE.UTF-8");
         ReadDecimalSeparatorFromLocale();
-        if (DecimalSeparator() != ",") {
-            qputenv("LC_ALL", saved);
-            QSKIP("de_DE.UTF-8 is not installed");
-        }
+        if (DecimalSeparator() != ",") QSKIP("de_DE.UTF-8 is not installed");
         TDesignState commaState;
         TForm1 commaForm(commaState);
         StartUp(commaForm);
@@ -288,12 +270,10 @@ private slots:
         QCOMPARE(commaForm.r_sense_calc->text(), QString("0,282 Ohm"));
 
         // A change of the user's settings is read again on the locale event.
-        qputenv("LC_ALL", "C.UTF-8");
+        TScopedEnv changed("LC_ALL", "C.UTF-8");
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(&commaForm, &change);
         QCOMPARE(QString::fromStdString(DecimalSeparator()), QString("."));
-        qputenv("LC_ALL", saved);
-        SetDecimalSeparator(".");
     }
 };
 

@@ -21,6 +21,7 @@
 #include "control_text.h"
 #include "number_text.h"
 #include "startup.h"
+#include "support/scoped_separator.h"
 #include "tform1.h"
 
 namespace {
@@ -104,13 +105,9 @@ private:
 private slots:
     void initTestCase() {
         application::Initialise(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        SetDecimalSeparator(".");
     }
     void init() { window_ = std::make_unique<TWindow>(); }
-    void cleanup() {
-        window_.reset();
-        SetDecimalSeparator(".");
-    }
+    void cleanup() { window_.reset(); }
 
     void windowFrame() {
         QCOMPARE(form().objectName(), QStringLiteral("Form1"));
@@ -491,7 +488,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QStringList, texts);
         QFETCH(QList<int>, changes);
-        SetDecimalSeparator(separator.toStdString());
+        TScopedSeparator scoped(separator.toStdString());
         TDesignState& state = window_->state;
         state.V_in = state.V_led_total = state.V_f = state.I_led = state.R_sense = state.L = -1;
 

@@ -15,8 +15,8 @@ void SetTypingLimit(QLineEdit* box, int limit);
 int TypingLimit(const QLineEdit* box);
 void FitTypingLimit(QLineEdit* box);
 
-// Writes a box's text; writing the text it already shows does nothing, a
-// changed text emits textChanged (and so runs the change rule) before return.
+// Shows a text in a box as the program writes it, whatever the typing limit;
+// no change rule runs (the rules listen to the user's edits only).
 void SetBoxText(QLineEdit* box, const QString& text);
 
 // Labels size themselves to their text with the left and top edge fixed.

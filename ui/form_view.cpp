@@ -2,24 +2,30 @@
 
 #include "colors.h"
 #include "control_text.h"
-#include "tform1.h"
 
-void TFormView::ClearMessages() { form_.Memo1->clear(); }
+void TFormView::ClearMessages() { messages_->clear(); }
 
 void TFormView::AddMessage(std::string_view line) {
-    form_.Memo1->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    messages_->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
-void TFormView::SetFieldText(TField field, const std::string& text) {
+std::string TFormView::FieldText(TField field) const {
+    return (IsInputBox(field) ? Box(field)->text() : Result(field)->text()).toStdString();
+}
+
+void TFormView::ShowFieldText(TField field, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     if (IsInputBox(field))
-        control_text::SetBoxText(form_.box(field), qtext);
+        control_text::SetBoxText(Box(field), qtext);
     else
-        control_text::SetLabelText(form_.output(field), qtext);
+        control_text::SetLabelText(Result(field), qtext);
 }
 
 void TFormView::SetFieldColor(TField field, TColor color) {
-    QWidget* widget = IsInputBox(field) ? static_cast<QWidget*>(form_.box(field))
-                                        : static_cast<QWidget*>(form_.output(field));
-    colors::SetBackground(widget, colors::FromDesign(color));
+    colors::SetBackground(Control(field), colors::FromDesign(color));
+}
+
+QWidget* TFormView::Control(TField field) const {
+    if (IsInputBox(field)) return Box(field);
+    return Result(field);
 }

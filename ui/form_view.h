@@ -1,20 +1,34 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <array>
+
 #include "design_view.h"
 
-class TForm1;
-
-// The window's TDesignView: texts and colours go into the widgets; a changed
-// box text runs the box's change rule through its textChanged signal.
+// The window's TDesignView: it only displays. Texts go into the boxes and
+// result fields, colours into their backgrounds, lines into the message
+// window; a box's change rule is run by the core's WriteField, not here.
 class TFormView : public TDesignView {
 public:
-    explicit TFormView(TForm1& form) : form_(form) {}
+    TFormView(const std::array<QLineEdit*, kInputBoxCount>& boxes,
+              const std::array<QLabel*, kFieldCount - kInputBoxCount>& results,
+              QPlainTextEdit* messages)
+        : boxes_(boxes), results_(results), messages_(messages) {}
 
     void ClearMessages() override;
     void AddMessage(std::string_view line) override;
-    void SetFieldText(TField field, const std::string& text) override;
+    std::string FieldText(TField field) const override;
+    void ShowFieldText(TField field, const std::string& text) override;
     void SetFieldColor(TField field, TColor color) override;
 
 private:
-    TForm1& form_;
+    QWidget* Control(TField field) const;
+    QLineEdit* Box(TField field) const { return boxes_[static_cast<int>(field)]; }
+    QLabel* Result(TField field) const { return results_[static_cast<int>(field) - kInputBoxCount]; }
+
+    std::array<QLineEdit*, kInputBoxCount> boxes_;
+    std::array<QLabel*, kFieldCount - kInputBoxCount> results_;
+    QPlainTextEdit* messages_;
 };

@@ -3,11 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "box_rules.h"
 #include "tform1.h"
 
 void StartUp(TForm1& form) {
-    WriteStartValues(form.view());
+    form.WriteStartValues();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         form.winId();  // the platform window knows its frame margins
         QRect frame = form.frameGeometry();

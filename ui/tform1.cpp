@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "application.h"
+#include "box_events.h"
 #include "box_rules.h"
 #include "control_text.h"
 #include "form_view.h"
@@ -16,7 +17,6 @@ namespace {
 
 // Which rules each box's events run.
 struct TBoxBinding {
-    QLineEdit* TForm1::*box;
     TField field;
     void (TForm1::*change)(QObject*);
     void (TForm1::*exit)(QObject*);
@@ -24,13 +24,13 @@ struct TBoxBinding {
 };
 
 constexpr TBoxBinding kBindings[] = {
-    {&TForm1::u_in, TField::u_in, &TForm1::u_inChange, &TForm1::u_inExit, &TForm1::u_inKeyPress},
-    {&TForm1::u_led, TField::u_led, &TForm1::u_ledChange, &TForm1::u_ledExit, &TForm1::u_ledKeyPress},
-    {&TForm1::u_f, TField::u_f, &TForm1::u_fChange, &TForm1::u_fExit, &TForm1::u_fKeyPress},
-    {&TForm1::i_led, TField::i_led, &TForm1::i_ledChange, &TForm1::i_ledExit, &TForm1::i_ledKeyPress},
-    {&TForm1::r_sense, TField::r_sense, &TForm1::r_senseChange, &TForm1::r_senseExit,
+    {TField::u_in, &TForm1::u_inChange, &TForm1::u_inExit, &TForm1::u_inKeyPress},
+    {TField::u_led, &TForm1::u_ledChange, &TForm1::u_ledExit, &TForm1::u_ledKeyPress},
+    {TField::u_f, &TForm1::u_fChange, &TForm1::u_fExit, &TForm1::u_fKeyPress},
+    {TField::i_led, &TForm1::i_ledChange, &TForm1::i_ledExit, &TForm1::i_ledKeyPress},
+    {TField::r_sense, &TForm1::r_senseChange, &TForm1::r_senseExit,
      &TForm1::r_senseKeyPress},
-    {&TForm1::Lin, TField::Lin, &TForm1::LinChange, &TForm1::LinExit, &TForm1::LinKeyPress},
+    {TField::Lin, &TForm1::LinChange, &TForm1::LinExit, &TForm1::LinKeyPress},
 };
 
 std::string TextOf(QObject* box) { return static_cast<QLineEdit*>(box)->text().toStdString(); }
@@ -55,8 +55,7 @@ bool FocusMovedWithinWindow(const QFocusEvent& event, const QWidget* window) {
 
 TForm1::TForm1(TDesignState& state, QWidget* parent) : QWidget(parent), state_(state) {
     CreateControls();
-    view_ = std::make_unique<TFormView>(*this);
-    for (const TBoxBinding& b : kBindings) boxes_[static_cast<int>(b.field)] = this->*b.box;
+    view_ = std::make_unique<TFormView>(boxes_, outputs_, Memo1);
     BindRules();
 }
 
@@ -64,36 +63,20 @@ TForm1::~TForm1() = default;
 
 TDesignView& TForm1::view() { return *view_; }
 
-QLineEdit* TForm1::box(TField field) const { return boxes_[static_cast<int>(field)]; }
-
 TField TForm1::field(const QLineEdit* box) const {
     const auto found = std::find(boxes_.begin(), boxes_.end(), box);
     return static_cast<TField>(found - boxes_.begin());
 }
 
-QLabel* TForm1::output(TField field) const {
-    switch (field) {
-        case TField::r_sense_calc: return r_sense_calc;
-        case TField::L_calc: return L_calc;
-        case TField::f_mic3201: return f_mic3201;
-        case TField::t_pwm: return t_pwm;
-        case TField::i_led_pp: return i_led_pp;
-        case TField::i_sense_peak: return i_sense_peak;
-        case TField::i_led_real: return i_led_real;
-        case TField::PWM_duty: return PWM_duty;
-        case TField::T_a: return T_a;
-        case TField::T_b: return T_b;
-        default: return nullptr;
-    }
-}
-
 void TForm1::BindRules() {
     for (const TBoxBinding& b : kBindings) {
-        QLineEdit* edit = this->*b.box;
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, change = b.change] {
-            control_text::FitTypingLimit(edit);
+        QLineEdit* edit = box(b.field);
+        // The user's edits (typing, paste, cut, undo, drop) run the change
+        // rule; the program's writes run it in the core.
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, change = b.change] {
             (this->*change)(edit);
         });
+        connect(edit, &QLineEdit::textChanged, edit, [edit] { control_text::FitTypingLimit(edit); });
         edit->installEventFilter(this);
     }
     connect(EndeButton, &QPushButton::clicked, this, [this] { EndeButtonClick(EndeButton); });
@@ -118,7 +101,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     for (const TBoxBinding& b : kBindings) {
-        if (watched != this->*b.box) continue;
+        if (watched != box(b.field)) continue;
         if (event->type() == QEvent::FocusOut && !closing_ &&
             FocusMovedWithinWindow(*static_cast<QFocusEvent*>(event), this)) {
             application::Dispatch([&] { (this->*b.exit)(watched); });
@@ -167,3 +150,5 @@ void TForm1::r_senseKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, 
 void TForm1::LinKeyPress(QObject*, char& Key) { BoxKeyPress(state_, *view_, Key); }
 
 void TForm1::EndeButtonClick(QObject*) { close(); }
+
+void TForm1::WriteStartValues() { ::WriteStartValues(state_, *view_); }

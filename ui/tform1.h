@@ -1,16 +1,16 @@
 #pragma once
 
 // The calculator's one window. TForm1 holds the controls laid out on the
-// circuit picture and the rules of the six input boxes; the arithmetic lives
-// in core/. One edit flows like this:
+// circuit picture and the rules of the six input boxes; the arithmetic and the
+// rules themselves live in core/. One edit flows one way:
 //
-//   key typed  -> QLineEdit::textChanged -> u_inChange -> BoxChange (core)
-//   focus out  -> u_inExit  -> BoxExit (core) -> Recalculate (core) -> TFormView
-//   Enter      -> u_inKeyPress -> BoxKeyPress (core) -> Recalculate
+//   user edits a box -> QLineEdit::textEdited -> u_inChange -> BoxChange (core)
+//   focus leaves it  -> u_inExit -> BoxExit (core) -> Recalculate (core)
+//   Enter            -> u_inKeyPress -> BoxKeyPress (core) -> Recalculate
 //
-// TFormView is the window's TDesignView: it writes texts and colours into
-// the widgets, and a changed box text runs the box's change rule through
-// textChanged, exactly as typing does.
+// The core writes every field through WriteField, which shows the text in
+// TFormView (the window's TDesignView, texts and colours only) and runs a
+// box's change rule itself; a program write never comes back through Qt.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,9 +55,9 @@ public:
     QPushButton* EndeButton = nullptr;
 
     TDesignView& view();
-    QLineEdit* box(TField field) const;
+    QLineEdit* box(TField field) const { return boxes_[static_cast<int>(field)]; }
     TField field(const QLineEdit* box) const;  // box must be one of the six
-    QLabel* output(TField field) const;
+    QLabel* output(TField field) const { return outputs_[static_cast<int>(field) - kInputBoxCount]; }
 
     // Change rules.
     void u_inChange(QObject* Sender);
@@ -83,6 +83,9 @@ public:
 
     void EndeButtonClick(QObject* Sender);
 
+    // Start-up: the six defaults written into the boxes.
+    void WriteStartValues();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -96,5 +99,6 @@ private:
     TDesignState& state_;
     std::unique_ptr<TFormView> view_;
     std::array<QLineEdit*, kInputBoxCount> boxes_{};
+    std::array<QLabel*, kFieldCount - kInputBoxCount> outputs_{};
     bool closing_ = false;
 };

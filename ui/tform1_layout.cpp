@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QFrame>
 #include <QStringList>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "circuit_image.h"
@@ -33,28 +35,67 @@ bool IsWindowed(TKind kind) {
 
 using TColorFn = QColor (*)();
 
-struct TControlRow {
-    const char* name;
-    TKind kind;
-    int x, y, w, h;  // labels keep x and y and take the size of their text
-    QString text;
-    QStringList family;
+struct TFont {
+    const QStringList* families;
     int pixelSize;
-    bool bold, italic;
-    TColorFn textColor;   // nullptr: clWindowText
-    TColorFn background;  // nullptr: the window's background shows
-    const char* toolTip;
-    int typingLimit;  // edits only
+    bool bold = false;
+    bool italic = false;
 };
 
 // Arial is replaced by Liberation Sans through fontconfig's metric aliases.
 const QStringList kArial{QStringLiteral("Arial")};
 // The rounded heading font; Comfortaa is the rounded sans installed with the program.
 const QStringList kRounded{QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Comfortaa")};
+const TFont kText{&kArial, 13};
 
-QString Design(TField field) {
-    const std::string_view text = DesignText(field);
+// Hands a built control to the window's typed member that names it.
+using TKeep = void (*)(TForm1& form, QWidget* control);
+template <auto Member>
+void Keep(TForm1& form, QWidget* control) {
+    using TControl = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
+    form.*Member = static_cast<TControl*>(control);
+}
+
+struct TControlRow {
+    const char* name;
+    TKind kind;
+    QRect place;  // labels keep the top-left corner and take the size of their text
+    QString text{};
+    TFont font{nullptr, 0};         // no families: the window's font
+    TColorFn textColor = nullptr;   // nullptr: clWindowText
+    TColorFn background = nullptr;  // nullptr: the window's background shows
+    const char* toolTip = nullptr;
+    int typingLimit = 0;            // input boxes only
+    std::optional<TField> field{};  // the box or result field it is
+    TKeep keep = nullptr;
+};
+
+QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caption or unit beside a box or field, in the usual 13-pixel text.
+TControlRow Caption(const char* name, int x, int y, int w, const char* text) {
+    return {.name = name, .kind = TKind::Label, .place = {x, y, w, 16}, .text = text, .font = kText};
+}
+
+// An input box; its name, start text and typing limit come from the field table.
+template <auto Member>
+TControlRow Box(TField field, int x, int y, int w, const char* toolTip) {
+    const TFieldFacts& facts = Facts(field);
+    return {.name = facts.name.data(), .kind = TKind::Edit, .place = {x, y, w, 24},
+            .text = Utf8(facts.startText), .font = kText, .background = colors::clInfoBk,
+            .toolTip = toolTip, .typingLimit = facts.box.maxLength, .field = field,
+            .keep = &Keep<Member>};
+}
+
+// A result field: its start text on an opaque coloured background.
+template <auto Member>
+TControlRow Output(TField field, int x, int y, int w, TColorFn background, const char* toolTip) {
+    const TFieldFacts& facts = Facts(field);
+    return {.name = facts.name.data(), .kind = TKind::Output, .place = {x, y, w, 16},
+            .text = Utf8(facts.startText), .font = kText, .background = background,
+            .toolTip = toolTip, .field = field, .keep = &Keep<Member>};
 }
 
 QString CopyrightLine() { return QStringLiteral("© %1").arg(QDate::currentDate().year()); }
@@ -62,97 +103,101 @@ QString CopyrightLine() { return QStringLiteral("© %1").arg(QDate::currentDate(
 // The table. Rows run from the heading down to the End button.
 std::vector<TControlRow> ControlTable() {
     using K = TKind;
+    using F = TField;
     using namespace colors;
-    constexpr TColorFn none = nullptr;
     return {
         // Heading, notes and credits above the picture.
-        {"Label1", K::Label, 16, 8, 272, 37, "MIC3201 Korvane", kRounded, 32, true, false, clBlue, none, nullptr, 0},
-        {"Label7", K::Label, 16, 63, 216, 17, "Minimized MIC3201 circuit shown", kArial, 15, false, false, none, none, nullptr, 0},
-        {"Label4", K::Label, 16, 79, 180, 17, "Ideal components assumed", kArial, 15, false, false, none, none, nullptr, 0},
-        {"Label31", K::Label, 340, 79, 144, 18, "No liability assumed!", kArial, 15, true, false, none, none, nullptr, 0},
-        {"StaticText3", K::StaticText, 355, 16, 76, 18, "MIC3201 Korvane", kArial, 11, false, false, none, none, nullptr, 0},
+        {.name = "Label1", .kind = K::Label, .place = {16, 8, 272, 37}, .text = "MIC3201 Korvane",
+         .font = {&kRounded, 32, true}, .textColor = clBlue},
+        {.name = "Label7", .kind = K::Label, .place = {16, 63, 216, 17},
+         .text = "Minimized MIC3201 circuit shown", .font = {&kArial, 15}},
+        {.name = "Label4", .kind = K::Label, .place = {16, 79, 180, 17},
+         .text = "Ideal components assumed", .font = {&kArial, 15}},
+        {.name = "Label31", .kind = K::Label, .place = {340, 79, 144, 18},
+         .text = "No liability assumed!", .font = {&kArial, 15, true}},
+        {.name = "StaticText3", .kind = K::StaticText, .place = {355, 16, 76, 18},
+         .text = "MIC3201 Korvane", .font = {&kArial, 11}},
         // A Symbol font has no Latin substitute here: the sign and year use Arial.
-        {"StaticText1", K::StaticText, 451, 16, 37, 19, CopyrightLine(), kArial, 12, false, false, none, none, nullptr, 0},
-        {"StaticText4", K::StaticText, 384, 32, 100, 18, "V1.01 - 11APR2010", kArial, 11, false, false, none, none, nullptr, 0},
-        {"Label42", K::Label, 265, 50, 219, 24, "korvane.example", kRounded, 21, true, true, clRed, none,
-         "https://korvane.example/", 0},
+        {.name = "StaticText1", .kind = K::StaticText, .place = {451, 16, 37, 19},
+         .text = CopyrightLine(), .font = {&kArial, 12}},
+        {.name = "StaticText4", .kind = K::StaticText, .place = {384, 32, 100, 18},
+         .text = "V1.01 - 11APR2010", .font = {&kArial, 11}},
+        {.name = "Label42", .kind = K::Label, .place = {265, 50, 219, 24}, .text = "korvane.example",
+         .font = {&kRounded, 21, true, true}, .textColor = clRed, .toolTip = "https://korvane.example/"},
 
-        {"Image1", K::Picture, 35, 104, 438, 401, {}, {}, 0, false, false, none, none, nullptr, 0},
+        {.name = "Image1", .kind = K::Picture, .place = {35, 104, 438, 401}},
 
         // Input boxes with their captions and units.
-        {"u_led", K::Edit, 312, 150, 41, 24, Design(TField::u_led), kArial, 13, false, false, none, clInfoBk,
-         "total LED voltage - sum of all LED voltage drops!", 5},
-        {"i_led", K::Edit, 272, 215, 41, 24, Design(TField::i_led), kArial, 13, false, false, none, clInfoBk,
-         "wanted average LED current", 5},
-        {"r_sense", K::Edit, 122, 214, 55, 24, Design(TField::r_sense), kArial, 13, false, false, none, clInfoBk,
-         "selected current sense resistor value - use a low inductance version!", 5},
-        {"u_in", K::Edit, 70, 140, 41, 24, Design(TField::u_in), kArial, 13, false, false, none, clInfoBk,
-         "supply voltage of MIC3201 LED driver", 6},
-        {"Lin", K::Edit, 370, 199, 53, 24, Design(TField::Lin), kArial, 13, false, false, none, clInfoBk,
-         "selected inductance (larger L results in lower switching frequency)", 6},
-        {"u_f", K::Edit, 408, 141, 33, 24, Design(TField::u_f), kArial, 13, false, false, none, clInfoBk,
-         "diode voltage drop (0.01V to 2V) - fast recovery diode required", 4},
-        {"Label10", K::Label, 38, 143, 30, 16, "V_in:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label8", K::Label, 114, 144, 9, 16, "V", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label16", K::Label, 240, 153, 69, 16, "V_led_total:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label13", K::Label, 355, 154, 9, 16, "V", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label17", K::Label, 239, 218, 31, 16, "I_led:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label18", K::Label, 315, 219, 9, 16, "A", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label11", K::Label, 383, 144, 23, 16, "U_f:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label12", K::Label, 443, 144, 9, 16, "V", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label21", K::Label, 356, 202, 11, 16, "L:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label22", K::Label, 425, 202, 16, 16, "µH", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label24", K::Label, 123, 196, 55, 16, "R_sense:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label23", K::Label, 178, 217, 28, 16, "Ohm", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label9", K::Label, 50, 163, 59, 16, "[6V...20V]", kArial, 13, false, false, none, none, nullptr, 0},
+        Box<&TForm1::u_led>(F::u_led, 312, 150, 41, "total LED voltage - sum of all LED voltage drops!"),
+        Box<&TForm1::i_led>(F::i_led, 272, 215, 41, "wanted average LED current"),
+        Box<&TForm1::r_sense>(F::r_sense, 122, 214, 55,
+                              "selected current sense resistor value - use a low inductance version!"),
+        Box<&TForm1::u_in>(F::u_in, 70, 140, 41, "supply voltage of MIC3201 LED driver"),
+        Box<&TForm1::Lin>(F::Lin, 370, 199, 53,
+                          "selected inductance (larger L results in lower switching frequency)"),
+        Box<&TForm1::u_f>(F::u_f, 408, 141, 33,
+                          "diode voltage drop (0.01V to 2V) - fast recovery diode required"),
+        Caption("Label10", 38, 143, 30, "V_in:"),
+        Caption("Label8", 114, 144, 9, "V"),
+        Caption("Label16", 240, 153, 69, "V_led_total:"),
+        Caption("Label13", 355, 154, 9, "V"),
+        Caption("Label17", 239, 218, 31, "I_led:"),
+        Caption("Label18", 315, 219, 9, "A"),
+        Caption("Label11", 383, 144, 23, "U_f:"),
+        Caption("Label12", 443, 144, 9, "V"),
+        Caption("Label21", 356, 202, 11, "L:"),
+        Caption("Label22", 425, 202, 16, "µH"),
+        Caption("Label24", 123, 196, 55, "R_sense:"),
+        Caption("Label23", 178, 217, 28, "Ohm"),
+        Caption("Label9", 50, 163, 59, "[6V...20V]"),
 
         // Output fields with their captions.
-        {"r_sense_calc", K::Output, 124, 257, 64, 16, Design(TField::r_sense_calc), kArial, 13, false, false, none,
-         clYellow, "calculated current sense resistor - use a similar value for R_sense!", 0},
-        {"L_calc", K::Output, 385, 223, 45, 16, Design(TField::L_calc), kArial, 13, false, false, none, clYellow,
-         "(minimum) inductance calculated from given parameters for 1 MHz switching frequency", 0},
-        {"i_led_real", K::Output, 272, 240, 45, 16, Design(TField::i_led_real), kArial, 13, false, false, none,
-         clLime, "actual average LED current", 0},
-        {"i_sense_peak", K::Output, 325, 258, 45, 16, Design(TField::i_sense_peak), kArial, 13, false, false, none,
-         clAqua, "actual LED peak current (also in the inductor, the LX output and the free-wheeling diode)", 0},
-        {"i_led_pp", K::Output, 325, 274, 45, 16, Design(TField::i_led_pp), kArial, 13, false, false, none, clAqua,
-         "actual LED ripple current (independent on L)", 0},
-        {"f_mic3201", K::Output, 385, 298, 48, 16, Design(TField::f_mic3201), kArial, 13, false, false, none, clLime,
-         "switching frequency of MIC3201 (20kHz...1MHz)", 0},
-        {"PWM_duty", K::Output, 385, 316, 30, 16, Design(TField::PWM_duty), kArial, 13, false, false, none, clLime,
-         "duty cycle of switching frequency (LX active)", 0},
-        {"t_pwm", K::Output, 385, 349, 36, 16, Design(TField::t_pwm), kArial, 13, false, false, none, clLime,
-         "cycle time of switching frequency", 0},
-        {"T_a", K::Output, 317, 452, 36, 16, Design(TField::T_a), kArial, 13, false, false, none, clLime,
-         "rise time during PWM dimming", 0},
-        {"T_b", K::Output, 380, 452, 36, 16, Design(TField::T_b), kArial, 13, false, false, none, clLime,
-         "fall time during PWM dimming", 0},
-        {"Label25", K::Label, 123, 240, 86, 16, "R_sense_calc:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label2", K::Label, 330, 223, 52, 16, "L_1MHz:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label29", K::Label, 230, 240, 39, 16, "actual:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label15", K::Label, 238, 258, 84, 16, "I_sense_peak:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label30", K::Label, 270, 273, 52, 16, "I_led_pp:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label6", K::Label, 319, 299, 63, 16, "f_mic3201:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"duty_txt", K::Label, 316, 316, 66, 16, "Duty cycle:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label14", K::Label, 315, 349, 67, 16, "T_mic3201:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label19", K::Label, 292, 452, 22, 16, "T_r:", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label33", K::Label, 356, 452, 21, 16, "T_f:", kArial, 13, false, false, none, none, nullptr, 0},
+        Output<&TForm1::r_sense_calc>(F::r_sense_calc, 124, 257, 64, clYellow,
+            "calculated current sense resistor - use a similar value for R_sense!"),
+        Output<&TForm1::L_calc>(F::L_calc, 385, 223, 45, clYellow,
+            "(minimum) inductance calculated from given parameters for 1 MHz switching frequency"),
+        Output<&TForm1::i_led_real>(F::i_led_real, 272, 240, 45, clLime, "actual average LED current"),
+        Output<&TForm1::i_sense_peak>(F::i_sense_peak, 325, 258, 45, clAqua,
+            "actual LED peak current (also in the inductor, the LX output and the free-wheeling diode)"),
+        Output<&TForm1::i_led_pp>(F::i_led_pp, 325, 274, 45, clAqua,
+            "actual LED ripple current (independent on L)"),
+        Output<&TForm1::f_mic3201>(F::f_mic3201, 385, 298, 48, clLime,
+            "switching frequency of MIC3201 (20kHz...1MHz)"),
+        Output<&TForm1::PWM_duty>(F::PWM_duty, 385, 316, 30, clLime,
+            "duty cycle of switching frequency (LX active)"),
+        Output<&TForm1::t_pwm>(F::t_pwm, 385, 349, 36, clLime, "cycle time of switching frequency"),
+        Output<&TForm1::T_a>(F::T_a, 317, 452, 36, clLime, "rise time during PWM dimming"),
+        Output<&TForm1::T_b>(F::T_b, 380, 452, 36, clLime, "fall time during PWM dimming"),
+        Caption("Label25", 123, 240, 86, "R_sense_calc:"),
+        Caption("Label2", 330, 223, 52, "L_1MHz:"),
+        Caption("Label29", 230, 240, 39, "actual:"),
+        Caption("Label15", 238, 258, 84, "I_sense_peak:"),
+        Caption("Label30", 270, 273, 52, "I_led_pp:"),
+        Caption("Label6", 319, 299, 63, "f_mic3201:"),
+        Caption("duty_txt", 316, 316, 66, "Duty cycle:"),
+        Caption("Label14", 315, 349, 67, "T_mic3201:"),
+        Caption("Label19", 292, 452, 22, "T_r:"),
+        Caption("Label33", 356, 452, 21, "T_f:"),
 
         // Further labels on the picture.
-        {"Label3", K::Label, 372, 273, 81, 16, "(approx. ±9%)", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label20", K::Label, 435, 448, 4, 16, "t", kArial, 13, false, false, none, none, nullptr, 0},
-        {"Label39", K::Label, 329, 479, 65, 19, "MIC3201", kArial, 16, true, false, none, none, nullptr, 0},
-        {"Label5", K::Label, 397, 480, 43, 16, "(Micrel)", kArial, 13, false, false, none, none, nullptr, 0},
+        Caption("Label3", 372, 273, 81, "(approx. ±9%)"),
+        Caption("Label20", 435, 448, 4, "t"),
+        {.name = "Label39", .kind = K::Label, .place = {329, 479, 65, 19}, .text = "MIC3201",
+         .font = {&kArial, 16, true}},
+        Caption("Label5", 397, 480, 43, "(Micrel)"),
 
         // Message window and End button below the picture.
-        {"info_fenster", K::Label, 16, 520, 116, 17, "Message window:", kArial, 15, false, false, none, none, nullptr, 0},
-        {"Bevel1", K::Bevel, 16, 544, 465, 105, {}, {}, 0, false, false, none, none, nullptr, 0},
+        {.name = "info_fenster", .kind = K::Label, .place = {16, 520, 116, 17},
+         .text = "Message window:", .font = {&kArial, 15}},
+        {.name = "Bevel1", .kind = K::Bevel, .place = {16, 544, 465, 105}},
         // The first two lines end in a blank.
-        {"Memo1", K::Memo, 24, 552, 449, 89,
-         "Enter your design parameters into the relevant boxes and continue using \nTAB \n...", kArial, 13, false,
-         false, clBlue, clInfoBk, "message window - you can copy the text using cut&paste!", 0},
-        {"EndeButton", K::Button, 376, 512, 105, 25, "&End", kArial, 15, false, false, none, none,
-         "finish the program!", 0},
+        {.name = "Memo1", .kind = K::Memo, .place = {24, 552, 449, 89},
+         .text = "Enter your design parameters into the relevant boxes and continue using \nTAB \n...",
+         .font = kText, .textColor = clBlue, .background = clInfoBk,
+         .toolTip = "message window - you can copy the text using cut&paste!",
+         .keep = &Keep<&TForm1::Memo1>},
+        {.name = "EndeButton", .kind = K::Button, .place = {376, 512, 105, 25}, .text = "&End",
+         .font = {&kArial, 15}, .toolTip = "finish the program!", .keep = &Keep<&TForm1::EndeButton>},
     };
 }
 
@@ -208,12 +253,12 @@ QWidget* CreateControl(const TControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
-QFont DesignFont(const TControlRow& row) {
+QFont DesignFont(const TFont& design) {
     QFont font;
-    font.setFamilies(row.family);
-    font.setPixelSize(row.pixelSize);
-    font.setBold(row.bold);
-    font.setItalic(row.italic);
+    font.setFamilies(*design.families);
+    font.setPixelSize(design.pixelSize);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 
@@ -255,44 +300,27 @@ void TForm1::CreateControls() {
     setFixedSize(497, 663);
     colors::SetBackground(this, colors::clBtnFace());
 
-    const std::vector<TControlRow> table = ControlTable();
     QWidget* picture = nullptr;
-    for (const TControlRow& row : table) {
+    std::vector<QWidget*> windowed;
+    for (const TControlRow& row : ControlTable()) {
         QWidget* widget = CreateControl(row, this);
         widget->setObjectName(QString::fromLatin1(row.name));
-        if (row.pixelSize > 0) widget->setFont(DesignFont(row));
+        if (row.font.families) widget->setFont(DesignFont(row.font));
         if (row.textColor) colors::SetTextColor(widget, row.textColor());
         if (row.background) colors::SetBackground(widget, row.background());
         if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
-        widget->setGeometry(row.x, row.y, row.w, row.h);
+        widget->setGeometry(row.place);
         SetDesignText(widget, row);
+        if (row.keep) row.keep(*this, widget);
+        if (row.field && IsInputBox(*row.field))
+            boxes_[static_cast<int>(*row.field)] = static_cast<QLineEdit*>(widget);
+        else if (row.field)
+            outputs_[static_cast<int>(*row.field) - kInputBoxCount] = static_cast<QLabel*>(widget);
         if (row.kind == TKind::Picture) picture = widget;
+        if (IsWindowed(row.kind)) windowed.push_back(widget);
     }
-    for (const TControlRow& row : table) {
-        if (IsWindowed(row.kind)) findChild<QWidget*>(QString::fromLatin1(row.name))->raise();
-    }
+    for (QWidget* widget : windowed) widget->raise();
     picture->lower();
-
-    const auto edit = [this](const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); };
-    const auto field = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
-    u_in = edit("u_in");
-    u_led = edit("u_led");
-    u_f = edit("u_f");
-    i_led = edit("i_led");
-    r_sense = edit("r_sense");
-    Lin = edit("Lin");
-    r_sense_calc = field("r_sense_calc");
-    L_calc = field("L_calc");
-    f_mic3201 = field("f_mic3201");
-    t_pwm = field("t_pwm");
-    i_led_pp = field("i_led_pp");
-    i_sense_peak = field("i_sense_peak");
-    i_led_real = field("i_led_real");
-    PWM_duty = field("PWM_duty");
-    T_a = field("T_a");
-    T_b = field("T_b");
-    Memo1 = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    EndeButton = findChild<QPushButton*>(QStringLiteral("EndeButton"));
 
     // Tab cycles these six; u_f and the message window take the focus only by a click.
     u_f->setFocusPolicy(Qt::ClickFocus);
