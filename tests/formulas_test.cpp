@@ -131,12 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TVariant{"NoLeds", &TDesignState::V_led_total, 0, 6.01503, 127.007, 6.43664, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Formulas, NegativeOnVoltageAtFiveVolts) {
+// At 5 V the on-voltage is -2.2075 V; the rise time takes it absolute, so it
+// equals the rise time at +2.2075 V (V_in = 9.415 V).
+TEST(Formulas, RiseTimeTakesTheOnVoltageAbsolute) {
     TDesignState s;
     s.V_in = 5;
-    const double avg = formula::V_sense_avg(s.V_sense_high, s.V_sense_low);
-    const double on = ((s.V_in - avg) - s.V_led_total) - formula::V_switch(s.R_switch, s.I_led);
-    EXPECT_NEAR(on, -2.2075, 1e-12);
+    const TResults below = Evaluate(s);
+    s.V_in = 9.415;
+    const TResults above = Evaluate(s);
+    ExpectNear6(16.3485, below.T_r, "T_r at 5 V");
+    EXPECT_NEAR(below.T_r, above.T_r, 1e-12);
 }
 
 TEST(Formulas, CurrentLimitsGiveSwitchDropAndSenseResistor) {

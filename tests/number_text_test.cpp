@@ -6,6 +6,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "support/scoped_separator.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ namespace {
 // the machine's locale says.
 class NumberText : public testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator("."); }
-    void TearDown() override { SetDecimalSeparator("."); }
+    TScopedSeparator separator_{"."};
 };
 
 struct TFormatCase {
@@ -154,21 +154,22 @@ TEST_F(NumberText, SeparatorFromLocalePoint) {
 }
 
 TEST_F(NumberText, LocaleSeparatorFollowsEnvironment) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string savedValue = saved ? saved : "";
-    setenv("LC_ALL", "C", 1);
-    SetDecimalSeparator(",");
-    ReadDecimalSeparatorFromLocale();
-    EXPECT_EQ(".", DecimalSeparator());
-    setenv("LC_ALL", "no_SUCH.locale", 1);  // cannot be read: full stop
-    SetDecimalSeparator(",");
-    ReadDecimalSeparatorFromLocale();
-    EXPECT_EQ(".", DecimalSeparator());
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    {
+        TScopedEnv locale("LC_ALL", "C");
+        SetDecimalSeparator(",");
+        ReadDecimalSeparatorFromLocale();
+        EXPECT_EQ(".", DecimalSeparator());
+    }
+    {
+        TScopedEnv locale("LC_ALL", "no_SUCH.locale");  // cannot be read: full stop
+        SetDecimalSeparator(",");
+        ReadDecimalSeparatorFromLocale();
+        EXPECT_EQ(".", DecimalSeparator());
+    }
+    TScopedEnv locale("LC_ALL", "de_DE.UTF-8");
     ReadDecimalSeparatorFromLocale();
     if (DecimalSeparator() == ".") GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     EXPECT_EQ(",", DecimalSeparator());
-    if (saved) setenv("LC_ALL", savedValue.c_str(), 1); else unsetenv("LC_ALL");
 }
 
 TEST_F(NumberText, LongAndStrangeTextsNeverThrow) {

@@ -1,12 +1,15 @@
 // Editing the window as a user does: keys, Tab, clicks, Enter, the End
 // button and the error box, on Qt's offscreen platform.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QSignalSpy>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "application.h"
+#include "box_rules.h"
 #include "colors.h"
 #include "control_text.h"
 #include "design_state.h"
@@ -82,6 +85,30 @@ private slots:
         QCOMPARE(Color(form->u_in), colors::clInfoBk());  // reset by the recalculation
         QCOMPARE(form->L_calc->text(), QString("31.0 µH"));
         QCOMPARE(QApplication::focusWidget(), form->Lin);
+    }
+
+    // The core runs a box's change rule for the program's writes; the window
+    // runs it for the user's edits only, so a program write runs it once.
+    void programWriteRunsTheChangeRuleOncePasteAndUndoRunItToo() {
+        TabTo(form->u_in);  // leaving the boxes on the way recalculates first
+        QSignalSpy userEdits(form->u_in, &QLineEdit::textEdited);
+        QSignalSpy shown(form->u_in, &QLineEdit::textChanged);
+        WriteField(*state, form->view(), TField::u_in, "25");
+        QCOMPARE(state->V_in, 25.0);
+        QCOMPARE(Color(form->u_in), colors::clRed());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(userEdits.count(), 0);  // no second run through Qt
+
+        form->u_in->selectAll();
+        QGuiApplication::clipboard()->setText("7");
+        QTest::keyClick(form->u_in, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(userEdits.count(), 1);
+        QCOMPARE(state->V_in, 7.0);
+
+        QTest::keyClick(form->u_in, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->u_in->text(), QString("25"));
+        QCOMPARE(userEdits.count(), 2);
+        QCOMPARE(state->V_in, 25.0);
     }
 
     void minusOverSelectionEmptiesTheBox() {

@@ -4,17 +4,9 @@
 # Usage: edit_supply.sh PATH/TO/mic3201calc OUTPUT_DIR
 set -euo pipefail
 
-binary=$1
-out=$2
-mkdir -p "$out"
-here=$(dirname "$0")
 # shellcheck source=xvfb.sh
-source "$here/xvfb.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-start_xvfb
-trap stop_xvfb EXIT
+source "$(dirname "$0")/xvfb.sh"
+e2e_start "$@"
 
 launch_calculator "$binary"
 xdotool windowfocus --sync "$wid"

@@ -5,18 +5,10 @@
 # Usage: startup_and_end.sh PATH/TO/mic3201calc OUTPUT_DIR
 set -euo pipefail
 
-binary=$1
-out=$2
 title='MIC3201 Korvane - English Version'
-mkdir -p "$out"
-here=$(dirname "$0")
 # shellcheck source=xvfb.sh
-source "$here/xvfb.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-start_xvfb
-trap stop_xvfb EXIT
+source "$(dirname "$0")/xvfb.sh"
+e2e_start "$@"
 
 launch_calculator "$binary"
 

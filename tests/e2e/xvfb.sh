@@ -1,4 +1,8 @@
 # Helpers for scripts that drive the real program under Xvfb; source this file.
+#   e2e_start BINARY OUT starts what every end-to-end script starts with: sets
+#                        binary and out (made if missing), starts Xvfb and
+#                        stops it when the script exits.
+#   fail MESSAGE...      says FAIL and ends the script with status 1.
 #   poll SECONDS CMD...  runs CMD until it succeeds (its output is printed) or
 #                        SECONDS pass (status 1); no fixed waits anywhere.
 #   start_xvfb           starts Xvfb on a free display and exports DISPLAY.
@@ -73,4 +77,14 @@ end_with_alt_e() {
     local status=0
     wait "$app_pid" || status=$?
     [[ $status == 0 ]] || { echo "FAIL: exit status $status" >&2; return 1; }
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+e2e_start() {
+    binary=$1
+    out=$2
+    mkdir -p "$out"
+    start_xvfb
+    trap stop_xvfb EXIT
 }

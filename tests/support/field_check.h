@@ -38,12 +38,14 @@ inline bool IsKnownLine(std::string_view line) {
 }
 
 // A field shows its value after a completed pass. A box holds the value its
-// text shows, or the value whose text it shows when the last write left the
-// text unchanged.
+// text shows (0 for a negative text in a box that clamps it), or the value
+// whose text it shows when the last write left the text unchanged.
 inline bool ShowsValue(const TDesignState& state, TField field, std::string_view text) {
     const double value = Value(state, field);
     if (!IsInputBox(field)) return FieldText(field, value) == text;
-    if (TextToField(text) == value) return true;
+    double read = TextToField(text);
+    if (Facts(field).box.typingClampsNegative && read < 0) read = 0;
+    if (read == value) return true;
     if (field == TField::Lin)  // written "0.0" by the frequency tests whatever its size
         return FormatFloat(TPattern::p0, value) == text || FormatFloat(TPattern::p0_0, value) == text;
     return FieldText(field, value) == text;
