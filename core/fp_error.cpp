@@ -1,5 +1,7 @@
 #include "fp_error.h"
 
+#include <cfenv>
+
 namespace {
 const char* MessageOf(EFloatingPointError::Kind kind) {
     switch (kind) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cfenv>
 #include <stdexcept>
 #include <string>
+
+#include "fp_flags.h"
 
 // A floating-point fault of the design arithmetic: a zero divisor, an overflow
 // or an invalid operation. The window shows its message in an error box.
@@ -17,7 +18,7 @@ private:
     Kind kind_;
 };
 
-// Throws EFloatingPointError when one of the sticky exception flags is raised.
+// Throws EFloatingPointError when one of the sticky fault flags (fp_flags.h) is raised.
 // An overflow wins over a zero divisor and both over an invalid operation: an
 // infinity that one of them made is what turns a later operation invalid.
 void ThrowOnFloatingPointFault(int raisedFlags);
@@ -29,10 +30,9 @@ void ThrowOnFloatingPointFault(int raisedFlags);
 // accesses.
 template <typename Formula, typename... Args>
 double Checked(Formula formula, Args... args) {
-    std::feclearexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    fp_flags::ClearFaults();
     const double result = formula(args...);
-    if (const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID))
-        ThrowOnFloatingPointFault(raised);
+    if (const int raised = fp_flags::Faults()) ThrowOnFloatingPointFault(raised);
     return result;
 }
 
