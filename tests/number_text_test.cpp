@@ -153,24 +153,6 @@ TEST_F(NumberText, SeparatorFromLocalePoint) {
     EXPECT_EQ(".", SeparatorFromLocalePoint("\xD9"));  // broken UTF-8
 }
 
-TEST_F(NumberText, LocaleSeparatorFollowsEnvironment) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string savedValue = saved ? saved : "";
-    setenv("LC_ALL", "C", 1);
-    SetDecimalSeparator(",");
-    ReadDecimalSeparatorFromLocale();
-    EXPECT_EQ(".", DecimalSeparator());
-    setenv("LC_ALL", "no_SUCH.locale", 1);  // cannot be read: full stop
-    SetDecimalSeparator(",");
-    ReadDecimalSeparatorFromLocale();
-    EXPECT_EQ(".", DecimalSeparator());
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    ReadDecimalSeparatorFromLocale();
-    if (DecimalSeparator() == ".") GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    EXPECT_EQ(",", DecimalSeparator());
-    if (saved) setenv("LC_ALL", savedValue.c_str(), 1); else unsetenv("LC_ALL");
-}
-
 TEST_F(NumberText, LongAndStrangeTextsNeverThrow) {
     std::string digits(10000, '9');
     EXPECT_FALSE(StrToFloat(digits).has_value());                   // 10^10000: beyond

@@ -2,8 +2,8 @@
 
 #include "application.h"
 #include "design_state.h"
-#include "number_text.h"
 #include "startup.h"
+#include "system_locale.h"
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
