@@ -27,7 +27,7 @@ private slots:
         QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << ".";
         QTest::newRow("US English") << QStringList{"LC_ALL=en_US.UTF-8"} << ".";
         QTest::newRow("Swiss German") << QStringList{"LC_ALL=de_CH.UTF-8"} << ".";
-        QTest::newRow("French, not generated here") << QStringList{"LC_ALL=fr_FR.UTF-8"} << ",";
+        QTest::newRow("French, needing no generated glibc locale") << QStringList{"LC_ALL=fr_FR.UTF-8"} << ",";
         QTest::newRow("Arabic, a two-byte separator") << QStringList{"LC_ALL=ar_EG.UTF-8"} << "\u066B";
         QTest::newRow("nothing set") << QStringList{} << ".";
         QTest::newRow("a locale of no language") << QStringList{"LC_ALL=xx_YY.UTF-8"} << ".";
