@@ -9,5 +9,6 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+./scripts/package.sh build
 ./scripts/sanitize.sh
 ./scripts/fuzz.sh

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "application.h"
+#include "box_rules.h"
 #include "design_state.h"
 #include "number_text.h"
 #include "startup.h"
@@ -14,6 +15,10 @@
 namespace {
 
 TForm1* g_form = nullptr;
+TDesignState* g_state = nullptr;
+
+// What typing a text over a box does: the text shows and the change rule runs.
+void Type(TForm1& form, TField box, const char* text) { WriteField(*g_state, form.view(), box, text); }
 
 // Each iteration types a new supply voltage (untimed), then moves the focus
 // from u_in to Lin: u_inExit writes the text back and recalculates, which
@@ -23,7 +28,7 @@ void BM_LeaveSupplyBox(benchmark::State& state) {
     bool high = false;
     for (auto _ : state) {
         form.u_in->setFocus(Qt::MouseFocusReason);
-        form.u_in->setText(high ? "15" : "12");
+        Type(form, TField::u_in, high ? "15" : "12");
         high = !high;
         const auto start = std::chrono::steady_clock::now();
         form.Lin->setFocus(Qt::TabFocusReason);
@@ -40,7 +45,7 @@ void BM_EnterInBox(benchmark::State& state) {
     bool high = false;
     for (auto _ : state) {
         state.PauseTiming();
-        form.u_in->setText(high ? "15.00" : "12.00");
+        Type(form, TField::u_in, high ? "15.00" : "12.00");
         high = !high;
         state.ResumeTiming();
         char enter = '\r';
@@ -62,6 +67,7 @@ int main(int argc, char** argv) {
     form.activateWindow();
     QApplication::processEvents();
     g_form = &form;
+    g_state = &state;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <langinfo.h>
-#include <locale.h>
 
 namespace {
 
@@ -206,15 +204,4 @@ std::string SeparatorFromLocalePoint(std::string_view localePoint) {
     for (size_t i = 1; i < length; ++i)
         if ((static_cast<unsigned char>(localePoint[i]) >> 6) != 0x2) return ".";
     return std::string(localePoint);
-}
-
-void ReadDecimalSeparatorFromLocale() {
-    locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
-        SetDecimalSeparator(".");
-        return;
-    }
-    const char* point = nl_langinfo_l(RADIXCHAR, locale);
-    SetDecimalSeparator(SeparatorFromLocalePoint(point ? point : ""));
-    freelocale(locale);
 }

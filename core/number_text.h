@@ -36,8 +36,3 @@ void SetDecimalSeparator(std::string_view separator);
 // The separator to use for a locale's decimal point: the point itself when it
 // is exactly one character, else the full stop.
 std::string SeparatorFromLocalePoint(std::string_view localePoint);
-
-// Reads the decimal separator of the user's numeric locale (LC_ALL,
-// LC_NUMERIC, LANG) again and makes it the process-wide one; the full stop
-// when the locale cannot be read.
-void ReadDecimalSeparatorFromLocale();

@@ -11,6 +11,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick xauth time
   fonts-liberation fonts-comfortaa
   locales
+  # the .deb and its checks
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

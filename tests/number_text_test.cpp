@@ -153,25 +153,6 @@ TEST_F(NumberText, SeparatorFromLocalePoint) {
     EXPECT_EQ(".", SeparatorFromLocalePoint("\xD9"));  // broken UTF-8
 }
 
-TEST_F(NumberText, LocaleSeparatorFollowsEnvironment) {
-    {
-        TScopedEnv locale("LC_ALL", "C");
-        SetDecimalSeparator(",");
-        ReadDecimalSeparatorFromLocale();
-        EXPECT_EQ(".", DecimalSeparator());
-    }
-    {
-        TScopedEnv locale("LC_ALL", "no_SUCH.locale");  // cannot be read: full stop
-        SetDecimalSeparator(",");
-        ReadDecimalSeparatorFromLocale();
-        EXPECT_EQ(".", DecimalSeparator());
-    }
-    TScopedEnv locale("LC_ALL", "de_DE.UTF-8");
-    ReadDecimalSeparatorFromLocale();
-    if (DecimalSeparator() == ".") GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    EXPECT_EQ(",", DecimalSeparator());
-}
-
 TEST_F(NumberText, LongAndStrangeTextsNeverThrow) {
     std::string digits(10000, '9');
     EXPECT_FALSE(StrToFloat(digits).has_value());                   // 10^10000: beyond

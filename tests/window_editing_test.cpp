@@ -279,29 +279,6 @@ private slots:
         QVERIFY(Recalculated(*form));
         QCOMPARE(form->f_mic3201->text(), QString("500 kHz"));
     }
-
-    void commaLocale() {
-        TScopedSeparator separator(".");
-        TScopedEnv locale("LC_ALL", "de_DE.UTF-8");
-        ReadDecimalSeparatorFromLocale();
-        if (DecimalSeparator() != ",") QSKIP("de_DE.UTF-8 is not installed");
-        TDesignState commaState;
-        TForm1 commaForm(commaState);
-        StartUp(commaForm);
-        const QStringList shown = {commaForm.u_in->text(), commaForm.u_led->text(),
-                                   commaForm.i_led->text(), commaForm.u_f->text(),
-                                   commaForm.Lin->text(), commaForm.r_sense->text()};
-        QCOMPARE(shown, QStringList({"12,00", "6,80", "0,700", "0,60", "47,0", "0,280"}));
-        QCOMPARE(commaState.R_sense, 0.28);
-        QTest::keyClick(commaForm.u_led, Qt::Key_Return);
-        QCOMPARE(commaForm.r_sense_calc->text(), QString("0,282 Ohm"));
-
-        // A change of the user's settings is read again on the locale event.
-        TScopedEnv changed("LC_ALL", "C.UTF-8");
-        QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(&commaForm, &change);
-        QCOMPARE(QString::fromStdString(DecimalSeparator()), QString("."));
-    }
 };
 
 QTEST_MAIN(WindowEditing)

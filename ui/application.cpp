@@ -9,6 +9,7 @@ namespace application {
 
 void Initialise(QApplication& app) {
     app.setApplicationName(kTitle);
+    app.setDesktopFileName(QStringLiteral(MIC_APP_ID));  // the menu entry and its icon
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
 }
 

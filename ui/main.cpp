@@ -2,12 +2,15 @@
 
 #include "application.h"
 #include "design_state.h"
-#include "number_text.h"
+#include "display_check.h"
 #include "startup.h"
+#include "system_locale.h"
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
+    display_check::BeginOpening(argv[0]);
     QApplication app(argc, argv);
+    display_check::Opened();
     application::Initialise(app);
     ReadDecimalSeparatorFromLocale();
 

@@ -11,7 +11,7 @@
 #include "box_rules.h"
 #include "control_text.h"
 #include "form_view.h"
-#include "number_text.h"
+#include "system_locale.h"
 
 namespace {
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Makes the Debian package in the build folder and checks it as an installing
+# machine would see it: lintian finds no error, the menu entry and the
+# AppStream data validate, the unpacked package holds the expected files, and
+# its program opens its window under Xvfb and ends with Alt+E.
+# Usage: scripts/package.sh [BUILD_DIR]   (default build/, already built)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -f "$build"/mic3201calc_*.deb
+log=$(cd "$build" && cpack -G DEB 2>&1) || { echo "$log" >&2; fail "cpack"; }
+debs=("$build"/mic3201calc_*.deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "cpack made no single .deb: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in fonts-liberation fonts-comfortaa libqt6widgets6 libqt6svg6; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
+done
+
+# Errors fail the run; warnings and notes are shown for a person to read.
+status=0
+tags=$(lintian --fail-on error --display-info "$deb" 2>&1) || status=$?
+grep -v 'running with root privileges' <<<"$tags" | sed 's/^/  lintian: /' || true
+[[ $status == 0 ]] || fail "lintian reports an error"
+
+unpacked=$(mktemp -d)
+# shellcheck source=../tests/e2e/xvfb.sh
+source tests/e2e/xvfb.sh
+cleanup() { stop_xvfb; rm -rf "$unpacked"; }
+trap cleanup EXIT
+dpkg-deb -x "$deb" "$unpacked"
+
+entries=("$unpacked"/usr/share/applications/*.desktop)
+[[ ${#entries[@]} == 1 && -f ${entries[0]} ]] || fail "not one desktop entry: ${entries[*]}"
+id=$(basename "${entries[0]}" .desktop)
+expected=(
+    usr/bin/mic3201calc
+    "usr/share/applications/$id.desktop"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/man/man1/mic3201calc.1.gz
+    usr/share/doc/mic3201calc/copyright
+    usr/share/doc/mic3201calc/changelog.gz
+    usr/share/doc/mic3201calc/LICENSE
+)
+for file in "${expected[@]}"; do [[ -f $unpacked/$file ]] || fail "missing $file"; done
+[[ -x $unpacked/usr/bin/mic3201calc ]] || fail "the program is not executable"
+cmp -s assets/icon.svg "$unpacked/usr/share/icons/hicolor/scalable/apps/$id.svg" ||
+    fail "the menu icon is not the window's icon"
+desktop=$unpacked/usr/share/applications/$id.desktop
+grep -qx "Exec=mic3201calc" "$desktop" || fail "the entry does not start mic3201calc"
+grep -qx "Icon=$id" "$desktop" || fail "the entry does not name the installed icon"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$unpacked/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch the entry"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$unpacked/usr/share/man/man1/mic3201calc.1.gz" 2>&1 >/dev/null)
+[[ -z $man_warnings ]] || fail "the man page: $man_warnings"
+
+# The packaged program, with the libraries and fonts of this machine.
+start_xvfb
+launch_calculator "$unpacked/usr/bin/mic3201calc"
+[[ $(xdotool getwindowname "$wid") == 'MIC3201 Korvane - English Version' ]] || fail "caption"
+xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no icon"
+xdotool windowfocus --sync "$wid"
+end_with_alt_e
+echo "PASS: $deb"

@@ -1,0 +1,9 @@
+#include "system_locale.h"
+
+#include <QLocale>
+
+#include "number_text.h"
+
+void ReadDecimalSeparatorFromLocale() {
+    SetDecimalSeparator(SeparatorFromLocalePoint(QLocale::system().decimalPoint().toStdString()));
+}
