@@ -4,12 +4,19 @@
 #include <QMessageBox>
 
 #include "fp_error.h"
+#include "svg_icon_engine.h"
 
 namespace application {
 
+void SetTitle(QApplication& app) { app.setApplicationName(kTitle); }
+
+void SetIcon(QApplication& app) {
+    app.setWindowIcon(QIcon(new TSvgIconEngine(QStringLiteral(":/icon.svg"))));
+}
+
 void Initialise(QApplication& app) {
-    app.setApplicationName(kTitle);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    SetTitle(app);
+    SetIcon(app);
 }
 
 void ShowException(const std::exception& error) {
