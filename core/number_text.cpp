@@ -1,84 +1,205 @@
 #include "number_text.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 std::string g_separator = ".";
 
-// A magnitude written as 0.D1 D2 ... Dcount x 10^E, D1 not zero; no digits
-// means zero.
-struct TDecimal {
-    std::array<char, 18> digits{};
-    int count = 0;
+constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
+    std::array<uint64_t, 20> powers{};
+    uint64_t power = 1;
+    for (uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// One UTF-8 character at most.
+constexpr size_t kLongestSeparator = 4;
+
+// A text written from its last character back to its first and turned into
+// a string once; the longest is a minus, 18 digits, a separator and three
+// decimals.
+class TTextFromRight {
+public:
+    void Put(char c) { *--first_ = c; }
+
+    void PutSeparator() {
+        const std::string& separator = g_separator;
+        for (size_t i = separator.size(); i-- > 0;) Put(separator[i]);
+    }
+
+    // The last `count` digits of value (with leading zeros); returns the
+    // digits before them.
+    uint64_t PutDigits(uint64_t value, int count) {
+        for (; count > 0; --count) {
+            Put(static_cast<char>('0' + value % 10));
+            value /= 10;
+        }
+        return value;
+    }
+
+    // All digits of value, at least one. The last eight of a long value go
+    // separately so that the processor works on both halves side by side.
+    void PutNumber(uint64_t value) {
+        if (value >= kPowersOfTen[8]) {
+            PutDigits(value % kPowersOfTen[8], 8);
+            value /= kPowersOfTen[8];
+        }
+        do {
+            Put(static_cast<char>('0' + value % 10));
+            value /= 10;
+        } while (value != 0);
+    }
+
+    std::string Text() const {
+        return std::string(first_, static_cast<size_t>(chars_ + sizeof chars_ - first_));
+    }
+
+private:
+    char chars_[1 + 18 + kLongestSeparator + 3];
+    char* first_ = chars_ + sizeof chars_;
+};
+
+// The text of digits x 10^zeros / 10^decimals with `decimals` decimals
+// (zeros <= decimals).
+std::string PatternText(bool negative, uint64_t digits, int zeros, int decimals) {
+    TTextFromRight text;
+    for (int i = 0; i < zeros; ++i) text.Put('0');
+    if (decimals > 0) {
+        digits = text.PutDigits(digits, decimals - zeros);
+        text.PutSeparator();
+    }
+    text.PutNumber(digits);
+    if (negative) text.Put('-');
+    return text.Text();
+}
+
+int DigitCount(uint64_t value) {  // value > 0
+    const int guess = (std::bit_width(value) * 1233) >> 12;  // 1233 / 4096 ~ log10(2)
+    return guess + (value >= kPowersOfTen[guess]);
+}
+
+// A magnitude of 10^14 and above as 0.D1 D2 ... D18 x 10^E: its 18-digit
+// expansion, correctly rounded from the exact value of the double, with the
+// digits as one integer of exactly 18 digits.
+struct TExpansion {
+    uint64_t digits = 0;
     int E = 0;
 };
 
-// The 18-significant-digit expansion of |value|, correctly rounded from the
-// exact value of the double.
-TDecimal Expand18(double magnitude) {
-    TDecimal d;
-    if (magnitude == 0) return d;
+// The value of eight decimal digits, all eight at once in one 64-bit word:
+// pairs, then quadruples, then the whole.
+uint64_t EightDigits(const char* chars) {
+    uint64_t word;
+    std::memcpy(&word, chars, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    word -= 0x3030303030303030;
+    word = word * 10 + (word >> 8);
+    return (((word & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+            (((word >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >> 32;
+}
+
+TExpansion Expand18(double magnitude) {
     char buf[32];
-    // d.ddddddddddddddddde±XX: one digit, point, 17 digits, exponent.
+    // d.ddddddddddddddddde+XXX: one digit, point, 17 digits, exponent.
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude,
                                    std::chars_format::scientific, 17);
-    d.digits[0] = buf[0];
-    for (int i = 1; i < 18; ++i) d.digits[i] = buf[i + 1];
-    d.count = 18;
+    buf[1] = buf[0];  // the 18 digits side by side from buf + 1
+    TExpansion x;
+    x.digits = static_cast<uint64_t>((buf[1] - '0') * 10 + (buf[2] - '0')) * kPowersOfTen[16] +
+               EightDigits(buf + 3) * kPowersOfTen[8] + EightDigits(buf + 11);
     int exponent = 0;
-    std::from_chars(buf + 21, res.ptr, exponent);  // after "e+" or "e-"
-    if (buf[20] == '-') exponent = -exponent;
-    d.E = exponent + 1;
-    return d;
+    for (const char* p = buf + 21; p < res.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    x.E = exponent + 1;  // the magnitude is at least 1: no minus sign
+    return x;
 }
 
-void DropTrailingZeros(TDecimal& d) {
-    while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+// The first `kept` (1 to 17) of the 18 digits, rounded half away from zero on
+// the next one; may carry into one more digit.
+uint64_t KeepDigits(uint64_t digits, int kept) {
+    const uint64_t withNext = digits / kPowersOfTen[17 - kept];
+    return withNext / 10 + (withNext % 10 >= 5);
 }
 
-// Keeps the first n digits and rounds half away from zero on digit n+1.
-void KeepDigits(TDecimal& d, int n) {
-    if (n >= d.count) return;
-    if (n < 0) {
-        d.count = 0;
-        return;
+// General form for magnitudes of 10^18 and above: 15 significant digits,
+// trailing zeros dropped.
+std::string GeneralForm(TExpansion x, bool negative) {
+    uint64_t kept = KeepDigits(x.digits, 15);
+    int exponent = x.E - 1;
+    if (kept == kPowersOfTen[15]) {
+        kept /= 10;
+        ++exponent;
     }
-    const bool up = d.digits[n] >= '5';
-    d.count = n;
-    if (up) {
-        int i = n - 1;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-        if (i >= 0) {
-            ++d.digits[i];
-        } else {  // carried past the first digit (or n was 0)
-            d.digits[0] = '1';
-            d.count = 1;
-            ++d.E;
-        }
+    // At most 14 trailing zeros: dropped in steps of 8, 4, 2 and 1.
+    for (const int step : {8, 4, 2, 1})
+        if (kept % kPowersOfTen[step] == 0) kept /= kPowersOfTen[step];
+    TTextFromRight text;
+    text.PutNumber(static_cast<uint64_t>(exponent));
+    text.Put('E');
+    const int count = DigitCount(kept);
+    if (count > 1) {
+        kept = text.PutDigits(kept, count - 1);
+        text.PutSeparator();
     }
-    DropTrailingZeros(d);
+    text.Put(static_cast<char>('0' + kept));
+    if (negative) text.Put('-');
+    return text.Text();
 }
 
-char DigitAt(const TDecimal& d, int index) {
-    return index >= 0 && index < d.count ? d.digits[index] : '0';
+// Magnitudes of 10^14 and above (finite) through their 18-digit expansion.
+std::string FormatExpanded(int decimals, double value) {
+    const TExpansion x = Expand18(std::fabs(value));
+    const bool negative = std::signbit(value);
+    if (x.E > 18) return GeneralForm(x, negative);
+
+    const int kept = x.E + decimals;
+    if (kept < 18) return PatternText(negative, KeepDigits(x.digits, kept), 0, decimals);
+    return PatternText(negative, x.digits, kept - 18, decimals);  // zeros after all 18 digits
 }
 
-// General form for magnitudes of 10^18 and above: 15 significant digits.
-std::string GeneralForm(TDecimal d, bool negative) {
-    KeepDigits(d, 15);
-    std::string text;
-    if (negative) text += '-';
-    text += d.digits[0];
-    if (d.count > 1) {
-        text += g_separator;
-        text.append(d.digits.data() + 1, d.count - 1);
-    }
-    text += 'E';
-    text += std::to_string(d.E - 1);
-    return text;
+// Below this magnitude a text has at most 17 digits up to its last decimal.
+constexpr double kScaledLimit = 1e14;
+
+// magnitude x 10^decimals rounded to an integer the way the 18-digit
+// expansion and then half away from zero round it, for magnitudes below
+// kScaledLimit. Their scaled value splits exactly into an integer part and a
+// binary fraction of fewer than 64 bits. Rounding first to 18 digits lowers
+// the threshold for rounding up from one half by half a unit of the 18th
+// digit. Landing exactly on the lowered threshold would take 19 significant
+// digits ending in 45 or 95; no double below 10^14 has those (with two or
+// more binary places its expansion ends in 25 or 75, and a half has at most
+// 15 digits), so no tie of the 18-digit rounding decides here.
+uint64_t RoundScaled(double magnitude, int decimals) {
+    const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    if (biasedExponent != 0) mantissa |= uint64_t{1} << 52;
+    // magnitude = mantissa / 2^shift, and shift >= 6 below 10^14.
+    const int shift = biasedExponent != 0 ? 1075 - biasedExponent : 1074;
+    // From here on the scaled value stays below 2^63 / 2^64, under 0.49.
+    if (shift >= 64) return 0;
+
+    const uint64_t scaled = mantissa * kPowersOfTen[decimals];
+    const uint64_t whole = scaled >> shift;
+    const uint64_t fraction = scaled & ((uint64_t{1} << shift) - 1);
+    // Digits up to the last decimal; below 1 only 0.1 and up can round up,
+    // and those have their first significant digit right after the point.
+    const int kept = whole != 0 ? DigitCount(whole) : 0;
+    // Units of the 18th digit in one unit of the last decimal.
+    const uint64_t units = kPowersOfTen[18 - kept];
+    // Up when fraction / 2^shift >= (1 - 1 / units) / 2.
+    using u128 = unsigned __int128;
+    const u128 twiceFraction = static_cast<u128>(2 * fraction) * units;
+    const u128 threshold = static_cast<u128>(units - 1) << shift;
+    return whole + (twiceFraction >= threshold);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -93,75 +214,10 @@ long DecimalExponent(std::string_view intDigits, std::string_view fracDigits, in
     return 0;
 }
 
-}  // namespace
-
-std::string FormatFloat(TPattern pattern, double value) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-
-    const int decimals = Decimals(pattern);
-    TDecimal d = Expand18(std::fabs(value));
-    KeepDigits(d, d.E + decimals);
-    const bool negative = std::signbit(value) && d.count > 0;
-    if (d.count > 0 && d.E > 18) return GeneralForm(d, negative);
-
-    std::string text;
-    text.reserve(24);
-    if (negative) text += '-';
-    if (d.count == 0 || d.E <= 0) {
-        text += '0';
-    } else {
-        for (int i = 0; i < d.E; ++i) text += DigitAt(d, i);
-    }
-    if (decimals > 0) {
-        text += g_separator;
-        if (d.count == 0) d.E = 0;
-        for (int k = 0; k < decimals; ++k) text += DigitAt(d, d.E + k);
-    }
-    return text;
-}
-
-std::optional<double> StrToFloat(std::string_view text) {
-    const std::string_view sep = g_separator;
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-    const size_t intStart = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    const std::string_view intDigits = text.substr(intStart, i - intStart);
-    std::string_view fracDigits;
-    bool hasSeparator = false;
-    if (text.substr(i).starts_with(sep)) {
-        hasSeparator = true;
-        i += sep.size();
-        const size_t fracStart = i;
-        while (i < n && IsDigit(text[i])) ++i;
-        fracDigits = text.substr(fracStart, i - fracStart);
-    }
-    if (intDigits.empty() && !hasSeparator) return std::nullopt;
-
-    // Exponent digits are read while their value stays below 500; a digit
-    // after the one that reaches 500 makes the text invalid.
-    int exponent = 0;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
-        while (i < n && IsDigit(text[i])) {
-            if (exponent >= 500) return std::nullopt;
-            exponent = exponent * 10 + (text[i++] - '0');
-        }
-        if (exponentNegative) exponent = -exponent;
-    }
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) return std::nullopt;
-
-    // Hand the checked number to the correctly rounded conversion in the form
-    // it reads: [-]digits[.digits]e[-]digits.
+// The correctly rounded value of checked number parts, through the library's
+// conversion in the form it reads: [-]digits[.digits]e[-]digits.
+std::optional<double> ConvertParts(bool negative, std::string_view intDigits,
+                                   std::string_view fracDigits, int exponent) {
     std::string canonical;
     canonical.reserve(intDigits.size() + fracDigits.size() + 8);
     if (negative) canonical += '-';
@@ -189,11 +245,93 @@ std::optional<double> StrToFloat(std::string_view text) {
     return value;
 }
 
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+std::string FormatFloat(TPattern pattern, double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+    const int decimals = Decimals(pattern);
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < kScaledLimit)) return FormatExpanded(decimals, value);
+
+    const uint64_t rounded = RoundScaled(magnitude, decimals);
+    return PatternText(std::signbit(value) && rounded != 0, rounded, 0, decimals);
+}
+
+std::optional<double> StrToFloat(std::string_view text) {
+    const std::string_view sep = g_separator;
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    // The digits are gathered into an integer on the way while they fit.
+    uint64_t mantissa = 0;
+    int significant = 0;
+    const auto gather = [&](char digit) {
+        if (mantissa == 0 && digit == '0') return;
+        ++significant;
+        if (significant <= 19) mantissa = mantissa * 10 + static_cast<uint64_t>(digit - '0');
+    };
+
+    const size_t intStart = i;
+    while (i < n && IsDigit(text[i])) gather(text[i++]);
+    const std::string_view intDigits = text.substr(intStart, i - intStart);
+    std::string_view fracDigits;
+    bool hasSeparator = false;
+    if (text.substr(i).starts_with(sep)) {
+        hasSeparator = true;
+        i += sep.size();
+        const size_t fracStart = i;
+        while (i < n && IsDigit(text[i])) gather(text[i++]);
+        fracDigits = text.substr(fracStart, i - fracStart);
+    }
+    if (intDigits.empty() && !hasSeparator) return std::nullopt;
+
+    // Exponent digits are read while their value stays below 500; a digit
+    // after the one that reaches 500 makes the text invalid.
+    int exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+        while (i < n && IsDigit(text[i])) {
+            if (exponent >= 500) return std::nullopt;
+            exponent = exponent * 10 + (text[i++] - '0');
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) return std::nullopt;
+
+    // An integer of at most 53 bits times or over an exact power of ten is
+    // one correctly rounded operation on two exact doubles.
+    if (mantissa == 0) return negative ? -0.0 : 0.0;
+    const long power = static_cast<long>(exponent) - static_cast<long>(fracDigits.size());
+    if (significant <= 19 && mantissa <= (uint64_t{1} << 53) && power >= -22 && power <= 22) {
+        const double whole = static_cast<double>(mantissa);
+        const double magnitude = power >= 0 ? whole * kExactPowersOfTen[power]
+                                            : whole / kExactPowersOfTen[-power];
+        return negative ? -magnitude : magnitude;
+    }
+    return ConvertParts(negative, intDigits, fracDigits, exponent);
+}
+
 double TextToField(std::string_view text) { return StrToFloat(text).value_or(0.0); }
 
 const std::string& DecimalSeparator() { return g_separator; }
 
-void SetDecimalSeparator(std::string_view separator) { g_separator = separator; }
+void SetDecimalSeparator(std::string_view separator) {
+    g_separator = separator.size() <= kLongestSeparator ? separator : ".";
+}
 
 std::string SeparatorFromLocalePoint(std::string_view localePoint) {
     if (localePoint.empty()) return ".";

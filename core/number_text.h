@@ -29,7 +29,8 @@ std::optional<double> StrToFloat(std::string_view text);
 double TextToField(std::string_view text);
 
 // The process-wide decimal separator shared by formatting and parsing: one
-// character (UTF-8 encoded), by default the full stop.
+// character (UTF-8 encoded), by default the full stop. A text longer than
+// four bytes cannot be one character: the full stop is used instead.
 const std::string& DecimalSeparator();
 void SetDecimalSeparator(std::string_view separator);
 

@@ -56,6 +56,13 @@ TEST_F(NumberText, FormatFloatTable) {
         {DBL_MAX, TPattern::p0, "1.79769313486232E308"},
         {999999999999999872.0, TPattern::p0_00, "999999999999999872.00"},  // largest below 10^18
         {123456.789012345678, TPattern::p0_000, "123456.789"},
+        {0.49999999999999994, TPattern::p0_000, "0.500"},  // largest double below one half
+        {0.49999999999999994, TPattern::p0, "0"},
+        {99999999999999.98, TPattern::p0, "100000000000000"},  // carry into a 15th digit
+        {123456789012345.67, TPattern::p0_000, "123456789012345.672"},  // all 18 digits kept
+        {98765432109876544.0, TPattern::p0_000, "98765432109876544.000"},  // zeros after them
+        {9.999999999999999e20, TPattern::p0, "1E21"},  // 15 digits carry into the exponent
+        {1.234567890123456e25, TPattern::p0_0, "1.23456789012346E25"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, FormatFloat(c.pattern, c.value)) << "value " << c.value;
@@ -136,6 +143,12 @@ TEST_F(NumberText, CommaSeparatorGroup) {
     EXPECT_EQ(0.0, *StrToFloat(","));
     EXPECT_FALSE(StrToFloat("0.7").has_value());
     EXPECT_FALSE(StrToFloat("1.000,5").has_value());
+}
+
+TEST_F(NumberText, SeparatorLongerThanOneCharacterIsRefused) {
+    SetDecimalSeparator("\u066B\u066B\u066B");  // three characters, six bytes
+    EXPECT_EQ(".", DecimalSeparator());
+    EXPECT_EQ("12.50", FormatFloat(TPattern::p0_00, 12.5));
 }
 
 TEST_F(NumberText, MultiByteSeparator) {

@@ -4,13 +4,22 @@
 #include <QMessageBox>
 
 #include "fp_error.h"
+#include "svg_icon_engine.h"
 
 namespace application {
 
-void Initialise(QApplication& app) {
+void SetTitle(QApplication& app) {
     app.setApplicationName(kTitle);
     app.setDesktopFileName(QStringLiteral(MIC_APP_ID));  // the menu entry and its icon
-    app.setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+}
+
+void SetIcon(QApplication& app) {
+    app.setWindowIcon(QIcon(new TSvgIconEngine(QStringLiteral(":/icon.svg"))));
+}
+
+void Initialise(QApplication& app) {
+    SetTitle(app);
+    SetIcon(app);
 }
 
 void ShowException(const std::exception& error) {

@@ -9,7 +9,15 @@ namespace application {
 
 inline constexpr const char* kTitle = "MIC3201 Korvane";
 
-// Sets the application title and icon; call once after QApplication exists.
+// Sets the application title; call once after QApplication exists and
+// before the first window is created, which tells the desktop the name.
+void SetTitle(QApplication& app);
+
+// Gives every window of the application the LED icon. The first frame does
+// not need it: the program sets it right after its window shows.
+void SetIcon(QApplication& app);
+
+// SetTitle and SetIcon at once.
 void Initialise(QApplication& app);
 
 // The error box: caption the application title, the message with a full

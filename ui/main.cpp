@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "application.h"
 #include "design_state.h"
@@ -11,12 +12,14 @@ int main(int argc, char* argv[]) {
     display_check::BeginOpening(argv[0]);
     QApplication app(argc, argv);
     display_check::Opened();
-    application::Initialise(app);
+    application::SetTitle(app);
     ReadDecimalSeparatorFromLocale();
 
     TDesignState state;
     TForm1 Form1(state);
     StartUp(Form1);
+    // The icon is no part of the first frame: it comes once the loop runs.
+    QTimer::singleShot(0, &app, [&app] { application::SetIcon(app); });
     app.exec();
     return 0;
 }
