@@ -322,11 +322,10 @@ void TForm1::CreateControls() {
     for (QWidget* widget : windowed) widget->raise();
     picture->lower();
 
-    // Tab cycles these six; u_f and the message window take the focus only by a click.
+    // Tab cycles six of them; u_f and the message window take the focus only
+    // by a click, but hold their places in the order, so that Tab and
+    // Shift+Tab leave them for their neighbours there.
     u_f->setFocusPolicy(Qt::ClickFocus);
-    setTabOrder(u_led, i_led);
-    setTabOrder(i_led, r_sense);
-    setTabOrder(r_sense, u_in);
-    setTabOrder(u_in, Lin);
-    setTabOrder(Lin, EndeButton);
+    QWidget* const order[] = {u_led, i_led, r_sense, u_in, Lin, u_f, EndeButton, Memo1};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
