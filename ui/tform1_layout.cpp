@@ -296,6 +296,7 @@ void TForm1::CreateControls() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(497, 663);
+    setPalette(colors::LightScheme());
     colors::SetBackground(this, colors::clBtnFace());
 
     QWidget* picture = nullptr;
