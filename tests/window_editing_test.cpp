@@ -51,11 +51,6 @@ private:
         while (QApplication::focusWidget() != box) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 
-    void TypeOver(QLineEdit* box, const QString& text) {
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-
 private slots:
     void initTestCase() {
         application::Initialise(*qApp);

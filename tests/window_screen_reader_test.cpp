@@ -25,11 +25,6 @@ private:
     std::unique_ptr<TStartedWindow> window;
     TForm1* form = nullptr;
 
-    void TypeOver(QLineEdit* box, const QString& text) {
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-
 private slots:
     void initTestCase() { application::Initialise(*qApp); }
     void init() {
