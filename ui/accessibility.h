@@ -8,9 +8,9 @@
 namespace accessibility {
 
 // An input box is named by its quantity ("V_in, supply voltage, volts") and
-// described by its tool tip. A result field keeps its shown text, value and
-// unit, as its name and is described by its caption's symbol and its tool
-// tip ("f_mic3201: switching frequency of MIC3201 ...").
+// described by its tool tip. A result field keeps the text it shows, value
+// and unit, as its name and is described by its symbol and its tool tip
+// ("f_mic3201: switching frequency of MIC3201 ...").
 void DescribeField(QWidget* control, TField field);
 
 // The field's description with the state its colour shows, in words, after
