@@ -47,6 +47,7 @@ struct TFieldFacts {
     std::string_view symbol;   // the quantity's symbol on the circuit picture
     std::string_view meaning;  // what the quantity is, in words
     std::string_view unit;     // results show it after the number
+    std::string_view unitInWords;  // the unit as it is spoken: "volts", "microhenries"
     double TDesignState::*value;  // the parameter or result the field shows
     TPattern pattern;
     double wholeNumbersAbove = kNoLimit;  // pattern "0" for larger values
@@ -61,6 +62,10 @@ inline double Value(const TDesignState& state, TField field) { return state.*Fac
 
 // The pattern a field writes a value in.
 TPattern PatternOf(TField field, double value);
+
+// What a screen reader calls an input box: its symbol, what it is and its
+// unit in words, e.g. "V_in, supply voltage, volts".
+std::string SpokenName(TField field);
 
 // A value as the field shows it: its number in the field's pattern, then the
 // unit for a result.

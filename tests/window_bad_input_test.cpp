@@ -104,8 +104,7 @@ private slots:
         const TDesignState defaults;
         for (int i = 0; i < kInputBoxCount; ++i) {
             const TField f = static_cast<TField>(i);
-            form->box(f)->selectAll();
-            QTest::keyClicks(form->box(f), QString::fromStdString(FieldText(f, Value(defaults, f))));
+            TypeOver(form->box(f), QString::fromStdString(FieldText(f, Value(defaults, f))));
         }
         QTest::keyClick(form->u_led, Qt::Key_Return);
         QCOMPARE(form->f_mic3201->text(), QString("500 kHz"));

@@ -51,11 +51,6 @@ private:
         while (QApplication::focusWidget() != box) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 
-    void TypeOver(QLineEdit* box, const QString& text) {
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-
 private slots:
     void initTestCase() {
         application::Initialise(*qApp);
@@ -186,6 +181,66 @@ private slots:
         QApplication::sendEvent(form->u_led, &out);
         QCOMPARE(MemoLines(*form), kStartLines);
         QCOMPARE(form->u_led->text(), QString("25"));
+    }
+
+    // From every control that can hold the focus, Tab and Shift+Tab: where
+    // the focus goes, and whether the exit rule of the control left ran (it
+    // writes the typed text back in the box's pattern and recalculates).
+    // u_f and Memo1, reached by a click, hand the focus to their neighbours
+    // in the tab order; neither is ever reached by the keyboard.
+    void tabFromEveryControl_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("typed");       // into a box before the key
+        QTest::addColumn<QString>("writtenBack");  // by its exit rule; empty: no rule
+        struct TRow {
+            const char* from;
+            const char* next;
+            const char* previous;
+            const char* typed;
+            const char* writtenBack;
+        };
+        const TRow rows[] = {
+            {"u_led", "i_led", "EndeButton", "7", "7.00"},
+            {"i_led", "r_sense", "u_led", "0.5", "0.500"},
+            {"r_sense", "u_in", "i_led", "0.3", "0.300"},
+            {"u_in", "Lin", "r_sense", "13", "13.00"},
+            {"Lin", "EndeButton", "u_in", "50", "50.0"},
+            {"u_f", "EndeButton", "Lin", "2.5", "0.70"},  // the exit clamp, not the pass
+            {"EndeButton", "u_led", "Lin", "", ""},
+            {"Memo1", "u_led", "EndeButton", "", ""},
+        };
+        for (const TRow& r : rows) {
+            QTest::addRow("%s Tab", r.from) << r.from << false << r.next << r.typed << r.writtenBack;
+            QTest::addRow("%s Shift+Tab", r.from) << r.from << true << r.previous << r.typed << r.writtenBack;
+        }
+    }
+    void tabFromEveryControl() {
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        QFETCH(QString, to);
+        QFETCH(QString, typed);
+        QFETCH(QString, writtenBack);
+        auto* start = form->findChild<QWidget*>(from);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(start))
+            QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+        else if (qobject_cast<QLineEdit*>(start))
+            QTest::mouseClick(start, Qt::LeftButton);
+        else
+            start->setFocus(Qt::OtherFocusReason);  // a click would press the End button
+        QCOMPARE(QApplication::focusWidget(), start);
+        if (auto* box = qobject_cast<QLineEdit*>(start)) TypeOver(box, typed);
+
+        QSignalSpy passes(form->Memo1, &QPlainTextEdit::textChanged);
+        QTest::keyClick(start, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QCOMPARE(passes.count() > 0, !writtenBack.isEmpty());
+        if (!writtenBack.isEmpty()) {
+            QCOMPARE(static_cast<QLineEdit*>(start)->text(), writtenBack);
+            QVERIFY(Recalculated(*form));
+        }
     }
 
     void clickOnMessageWindowLeavesTheBox() {

@@ -22,3 +22,9 @@ struct TStartedWindow {
 
     bool WaitActive() { return QTest::qWaitForWindowActive(&form); }
 };
+
+// Types a text over a box's whole text, as a user who selects all first.
+inline void TypeOver(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}

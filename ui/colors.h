@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QWidget>
 
 #include "design_view.h"
 
-// The window's named colours. The system colours come from the application
-// palette: clBtnFace is the button face, clInfoBk the tool-tip background.
+// The window's named colours. Its colours were drawn for the usual light
+// scheme, so the window keeps that scheme whatever the desktop's theme: the
+// system colours clBtnFace (button face), clInfoBk (tool-tip background) and
+// clWindowText are those of the light scheme, and the window's palette is
+// the light scheme. Tool tips and error boxes follow the desktop.
 namespace colors {
+QPalette LightScheme();
 QColor clBtnFace();
 QColor clInfoBk();
 QColor clWindowText();

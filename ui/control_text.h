@@ -3,9 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <string_view>
 
 // How the program writes into a control.
 namespace control_text {
+
+// A text of the design (UTF-8) as Qt holds it.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The most characters the user may type into a box; the program may write
 // more. Qt's maxLength truncates program writes too, so it is kept at

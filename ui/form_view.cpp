@@ -1,12 +1,13 @@
 #include "form_view.h"
 
+#include "accessibility.h"
 #include "colors.h"
 #include "control_text.h"
 
 void TFormView::ClearMessages() { messages_->clear(); }
 
 void TFormView::AddMessage(std::string_view line) {
-    messages_->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    messages_->appendPlainText(control_text::FromUtf8(line));
 }
 
 std::string TFormView::FieldText(TField field) const {
@@ -23,6 +24,11 @@ void TFormView::ShowFieldText(TField field, const std::string& text) {
 
 void TFormView::SetFieldColor(TField field, TColor color) {
     colors::SetBackground(Control(field), colors::FromDesign(color));
+    TFieldState& shown = shownStates_[static_cast<int>(field)];
+    const TFieldState state = StateOf(color);
+    if (state == shown) return;
+    shown = state;
+    accessibility::ShowState(Control(field), field, state);
 }
 
 QWidget* TFormView::Control(TField field) const {

@@ -10,6 +10,7 @@
 // The window's TDesignView: it only displays. Texts go into the boxes and
 // result fields, colours into their backgrounds, lines into the message
 // window; a box's change rule is run by the core's WriteField, not here.
+// What a colour means is also told to screen readers, in words.
 class TFormView : public TDesignView {
 public:
     TFormView(const std::array<QLineEdit*, kInputBoxCount>& boxes,
@@ -31,4 +32,5 @@ private:
     std::array<QLineEdit*, kInputBoxCount> boxes_;
     std::array<QLabel*, kFieldCount - kInputBoxCount> results_;
     QPlainTextEdit* messages_;
+    std::array<TFieldState, kFieldCount> shownStates_{};  // as told to screen readers
 };

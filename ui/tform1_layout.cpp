@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "accessibility.h"
 #include "circuit_image.h"
 #include "colors.h"
 #include "control_text.h"
@@ -65,14 +66,11 @@ struct TControlRow {
     TColorFn textColor = nullptr;   // nullptr: clWindowText
     TColorFn background = nullptr;  // nullptr: the window's background shows
     const char* toolTip = nullptr;
+    const char* accessibleName = nullptr;  // nullptr: the toolkit's (a label's text)
     int typingLimit = 0;            // input boxes only
     std::optional<TField> field{};  // the box or result field it is
     TKeep keep = nullptr;
 };
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A caption or unit beside a box or field, in the usual 13-pixel text.
 TControlRow Caption(const char* name, int x, int y, int w, const char* text) {
@@ -84,7 +82,7 @@ template <auto Member>
 TControlRow Box(TField field, int x, int y, int w, const char* toolTip) {
     const TFieldFacts& facts = Facts(field);
     return {.name = facts.name.data(), .kind = TKind::Edit, .place = {x, y, w, 24},
-            .text = Utf8(facts.startText), .font = kText, .background = colors::clInfoBk,
+            .text = control_text::FromUtf8(facts.startText), .font = kText, .background = colors::clInfoBk,
             .toolTip = toolTip, .typingLimit = facts.box.maxLength, .field = field,
             .keep = &Keep<Member>};
 }
@@ -94,7 +92,7 @@ template <auto Member>
 TControlRow Output(TField field, int x, int y, int w, TColorFn background, const char* toolTip) {
     const TFieldFacts& facts = Facts(field);
     return {.name = facts.name.data(), .kind = TKind::Output, .place = {x, y, w, 16},
-            .text = Utf8(facts.startText), .font = kText, .background = background,
+            .text = control_text::FromUtf8(facts.startText), .font = kText, .background = background,
             .toolTip = toolTip, .field = field, .keep = &Keep<Member>};
 }
 
@@ -195,7 +193,7 @@ std::vector<TControlRow> ControlTable() {
          .text = "Enter your design parameters into the relevant boxes and continue using \nTAB \n...",
          .font = kText, .textColor = clBlue, .background = clInfoBk,
          .toolTip = "message window - you can copy the text using cut&paste!",
-         .keep = &Keep<&TForm1::Memo1>},
+         .accessibleName = "Message window", .keep = &Keep<&TForm1::Memo1>},
         {.name = "EndeButton", .kind = K::Button, .place = {376, 512, 105, 25}, .text = "&End",
          .font = {&kArial, 15}, .toolTip = "finish the program!", .keep = &Keep<&TForm1::EndeButton>},
     };
@@ -298,6 +296,7 @@ void TForm1::CreateControls() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(497, 663);
+    setPalette(colors::LightScheme());
     colors::SetBackground(this, colors::clBtnFace());
 
     QWidget* picture = nullptr;
@@ -309,6 +308,8 @@ void TForm1::CreateControls() {
         if (row.textColor) colors::SetTextColor(widget, row.textColor());
         if (row.background) colors::SetBackground(widget, row.background());
         if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
+        if (row.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.field) accessibility::DescribeField(widget, *row.field);
         widget->setGeometry(row.place);
         SetDesignText(widget, row);
         if (row.keep) row.keep(*this, widget);
@@ -322,11 +323,10 @@ void TForm1::CreateControls() {
     for (QWidget* widget : windowed) widget->raise();
     picture->lower();
 
-    // Tab cycles these six; u_f and the message window take the focus only by a click.
+    // Tab cycles six of them; u_f and the message window take the focus only
+    // by a click, but hold their places in the order, so that Tab and
+    // Shift+Tab leave them for their neighbours there.
     u_f->setFocusPolicy(Qt::ClickFocus);
-    setTabOrder(u_led, i_led);
-    setTabOrder(i_led, r_sense);
-    setTabOrder(r_sense, u_in);
-    setTabOrder(u_in, Lin);
-    setTabOrder(Lin, EndeButton);
+    QWidget* const order[] = {u_led, i_led, r_sense, u_in, Lin, u_f, EndeButton, Memo1};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }

@@ -1,0 +1,134 @@
+// What a screen reader reads of the window, through Qt's accessibility
+// interface: every box, result field, the message window and the End button
+// with its role, name and description, and the state a colour shows, in
+// words. (That the events reach a screen reader is checked over AT-SPI by
+// e2e/screen_reader.sh.)
+
+#include <QAccessible>
+#include <QtTest>
+#include <memory>
+
+#include "application.h"
+#include "colors.h"
+#include "window_fixture.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+}  // namespace
+
+class WindowScreenReader : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TStartedWindow> window;
+    TForm1* form = nullptr;
+
+private slots:
+    void initTestCase() { application::Initialise(*qApp); }
+    void init() {
+        window = std::make_unique<TStartedWindow>();
+        form = &window->form;
+        QVERIFY(window->WaitActive());
+    }
+    void cleanup() { window.reset(); }
+
+    // A box is named by its quantity and unit in words and described by its
+    // tool tip; a result field's name is what it shows, its description its
+    // symbol and tool tip.
+    void controls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const auto box = [](const char* control, const char* name, const char* description) {
+            QTest::newRow(control) << control << int(QAccessible::EditableText) << name << description;
+        };
+        const auto result = [](const char* control, const char* name, const char* description) {
+            QTest::newRow(control) << control << int(QAccessible::StaticText) << QString::fromUtf8(name)
+                                   << description;
+        };
+        box("u_in", "V_in, supply voltage, volts", "supply voltage of MIC3201 LED driver");
+        box("u_led", "V_led_total, total LED voltage, volts", "total LED voltage - sum of all LED voltage drops!");
+        box("i_led", "I_led, wanted average LED current, amperes", "wanted average LED current");
+        box("u_f", "U_f, diode voltage drop, volts",
+            "diode voltage drop (0.01V to 2V) - fast recovery diode required");
+        box("Lin", "L, inductance, microhenries",
+            "selected inductance (larger L results in lower switching frequency)");
+        box("r_sense", "R_sense, current sense resistor, ohms",
+            "selected current sense resistor value - use a low inductance version!");
+        result("r_sense_calc", "0.282 Ohm",
+               "R_sense_calc: calculated current sense resistor - use a similar value for R_sense!");
+        result("L_calc", "23.7 µH",
+               "L_1MHz: (minimum) inductance calculated from given parameters for 1 MHz switching frequency");
+        result("i_led_real", "0.705 A", "I_led_actual: actual average LED current");
+        result("i_sense_peak", "0.768 A",
+               "I_sense_peak: actual LED peak current (also in the inductor, the LX output and the "
+               "free-wheeling diode)");
+        result("i_led_pp", "0.125 A", "I_led_pp: actual LED ripple current (independent on L)");
+        result("f_mic3201", "500 kHz", "f_mic3201: switching frequency of MIC3201 (20kHz...1MHz)");
+        result("PWM_duty", "61 %", "Duty cycle: duty cycle of switching frequency (LX active)");
+        result("t_pwm", "2.0 µs", "T_mic3201: cycle time of switching frequency");
+        result("T_a", "7.5 µs", "T_r: rise time during PWM dimming");
+        result("T_b", "4.8 µs", "T_f: fall time during PWM dimming");
+        QTest::newRow("Memo1") << "Memo1" << int(QAccessible::EditableText) << "Message window"
+                               << "message window - you can copy the text using cut&paste!";
+        QTest::newRow("EndeButton") << "EndeButton" << int(QAccessible::Button) << "End" << "finish the program!";
+    }
+    void controls() {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface* read = Accessible(form->findChild<QWidget*>(control));
+        QVERIFY(read);
+        QCOMPARE(int(read->role()), role);
+        QCOMPARE(read->text(QAccessible::Name), name);
+        QCOMPARE(read->text(QAccessible::Description), description);
+        // What is seen stays as it was: the tool tip.
+        QVERIFY(description.endsWith(read->object()->property("toolTip").toString()));
+    }
+
+    // The colour's meaning, in words, after the description, whoever set
+    // the colour: the typing or the recalculation.
+    void stateInWords_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("state");  // empty: normal
+        QTest::newRow("supply out of range while typing") << "u_in" << "1" << false << "u_in" << "out of range";
+        QTest::newRow("supply back to normal by the pass") << "u_in" << "15" << true << "u_in" << "";
+        QTest::newRow("supply above 20 V lowered") << "u_in" << "25" << true << "u_in" << "replaced";
+        QTest::newRow("LED string above what the chip takes") << "u_led" << "20" << true << "u_in"
+                                                              << "out of range";
+        QTest::newRow("sense resistor emptied") << "r_sense" << "" << false << "r_sense" << "out of range";
+        QTest::newRow("inductance replaced") << "Lin" << "100000" << true << "Lin" << "replaced";
+        QTest::newRow("frequency below 20 kHz") << "Lin" << "2000" << true << "f_mic3201" << "replaced";
+    }
+    void stateInWords() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, field);
+        QFETCH(QString, state);
+        auto* edit = form->findChild<QLineEdit*>(box);
+        QWidget* shown = form->findChild<QWidget*>(field);
+        QAccessibleInterface* read = Accessible(shown);
+        const QString plain = read->text(QAccessible::Description);
+        edit->setFocus(Qt::MouseFocusReason);
+        TypeOver(edit, typed);
+        if (typed.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+        if (enter) QTest::keyClick(edit, Qt::Key_Return);
+
+        const QString expected = state.isEmpty() ? plain : plain + QStringLiteral("; ") + state;
+        QCOMPARE(read->text(QAccessible::Description), expected);
+        const bool coloured = colors::Background(shown) == colors::clRed() ||
+                              colors::Background(shown) == colors::clFuchsia();
+        QCOMPARE(coloured, !state.isEmpty());
+    }
+};
+
+QTEST_MAIN(WindowScreenReader)
+#include "window_screen_reader_test.moc"
