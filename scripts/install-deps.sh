@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick xauth time
+  xvfb xdotool x11-utils imagemagick librsvg2-bin xauth time
   fonts-liberation fonts-comfortaa
   locales
   # the .deb and its checks
