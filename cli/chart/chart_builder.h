@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtCharts/QChart>
+
+#include "chart_request.h"
+
+// Builds the chart of a sweep: one line per plotted field over the swept
+// box, one value axis per unit (left and right), and markers where the
+// checks replaced a value, where one stayed out of range, and where a pass
+// failed; each kind of marker is explained once in the legend.
+QChart* BuildChart(const TChartRequest& request);

@@ -1,0 +1,39 @@
+// The chart module: loaded by mic3201calc-cli only for --chart, so that the
+// program itself links no Qt and starts no GUI platform.
+#include <QApplication>
+#include <QtCharts/QChart>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "chart_builder.h"
+#include "chart_file.h"
+#include "chart_request.h"
+
+extern "C" __attribute__((visibility("default"))) void mic3201_draw_chart(
+    const TChartRequest* request, std::string* error);
+
+namespace {
+// Qt's notes about the offscreen environment (no XDG runtime folder, ...)
+// mean nothing to the user of a command; only its errors are passed on.
+void PassOnErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "mic3201calc-cli: %s\n", qPrintable(message));
+}
+}  // namespace
+
+void mic3201_draw_chart(const TChartRequest* request, std::string* error) {
+    // No display is needed to draw into a file.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler(PassOnErrorsOnly);
+    static int argc = 1;
+    static char name[] = "mic3201calc-cli";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+
+    std::unique_ptr<QChart> chart(BuildChart(*request));
+    *error = WriteChartFile(*chart, QString::fromStdString(request->path), request->width,
+                            request->height, QString::fromStdString(request->title))
+                 .toStdString();
+}

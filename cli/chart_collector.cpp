@@ -1,0 +1,66 @@
+#include "chart_collector.h"
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+std::string Text(std::string_view view) { return std::string(view); }
+
+// A replaced value outweighs one out of range: the replacement is what the
+// design then uses. A typed box counts as its own pass left it, so that a
+// supply raised to the LED string's minimum is marked even when a box left
+// later shows it normal again.
+TPointMark MarkOf(const TDesignRun& run) {
+    if (!run.Fault().empty()) return TPointMark::Faulted;
+    TPointMark mark = TPointMark::None;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto field = static_cast<TField>(i);
+        for (const TFieldState state :
+             {run.State(field), IsInputBox(field) ? run.StateOnLeaving(field) : TFieldState::Normal}) {
+            if (state == TFieldState::Replaced) return TPointMark::Replaced;
+            if (state == TFieldState::OutOfRange) mark = TPointMark::OutOfRange;
+        }
+    }
+    return mark;
+}
+
+}  // namespace
+
+TChartCollector::TChartCollector(TChartRequest& request, TField swept,
+                                 const std::vector<TField>& plot, const TBoxTexts& fixed)
+    : request_(request), plot_(plot) {
+    const TFieldFacts& x = Facts(swept);
+    request_.xName = Text(x.name);
+    request_.xMeaning = Text(x.meaning);
+    request_.xUnit = Text(x.unit);
+    for (const TField field : plot) {
+        const TFieldFacts& facts = Facts(field);
+        request_.series.push_back({Text(facts.name), Text(facts.meaning), Text(facts.unit), {}});
+    }
+    // The title names what is plotted; the subtitle the boxes typed besides.
+    for (std::size_t i = 0; i < plot.size(); ++i) {
+        request_.title += (i == 0 ? "" : i + 1 == plot.size() ? " and " : ", ");
+        request_.title += Facts(plot[i]).meaning;
+    }
+    request_.title += " over " + Text(x.meaning);
+    if (!request_.title.empty()) request_.title[0] = static_cast<char>(std::toupper(request_.title[0]));
+    for (int i = 0; i < kInputBoxCount; ++i) {
+        if (!fixed[i]) continue;
+        request_.subtitle += request_.subtitle.empty() ? "with " : ", ";
+        const TFieldFacts& facts = Facts(static_cast<TField>(i));
+        request_.subtitle += Text(facts.name) + " " + Text(*fixed[i]) + " " + Text(facts.unit);
+    }
+    if (request_.subtitle.empty()) request_.subtitle = "other boxes at their start-up values";
+}
+
+void TChartCollector::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
+    request_.x.push_back(swept[0].value);
+    const TPointMark mark = MarkOf(run);
+    request_.marks.push_back(mark);
+    for (std::size_t i = 0; i < plot_.size(); ++i) {
+        const bool known = IsInputBox(plot_[i]) || mark != TPointMark::Faulted;
+        request_.series[i].y.push_back(known ? run.Value(plot_[i])
+                                             : std::numeric_limits<double>::quiet_NaN());
+    }
+}

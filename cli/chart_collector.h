@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "chart_request.h"
+#include "design_run.h"
+#include "sweep_point.h"
+
+// Gathers a one-box sweep into a chart request: the swept value, the plotted
+// fields' values and what the checks did at each point.
+class TChartCollector : public TPointSink {
+public:
+    TChartCollector(TChartRequest& request, TField swept, const std::vector<TField>& plot,
+                    const TBoxTexts& fixed);
+    void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
+
+private:
+    TChartRequest& request_;
+    std::vector<TField> plot_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// The command line, read and checked as a whole before anything runs, so
+// that a mistake prints one line on stderr and nothing on stdout or to a file.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "design_run.h"
+#include "sweep_range.h"
+
+enum class TFormat { Text, Json, Csv };
+
+struct TCliOptions {
+    bool help = false;
+    bool version = false;
+    // The text to type into each box, indexed by input box.
+    std::array<std::optional<std::string>, kInputBoxCount> boxes;
+    std::vector<TSweepRange> sweeps;  // none, one, or two for a grid
+    std::optional<TFormat> format;    // as given; see OutputFormat
+    std::string chart;                // the chart file, empty for none
+    std::vector<TField> plot;         // the fields the chart shows
+    int width = 1000, height = 600;   // of the chart, in pixels
+
+    TFormat OutputFormat() const {
+        return format.value_or(sweeps.empty() ? TFormat::Text : TFormat::Csv);
+    }
+    TBoxTexts BoxTexts() const;
+};
+
+// A mistake on the command line; the message names the option and its text.
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program name.
+TCliOptions ParseArguments(std::span<const char* const> args);

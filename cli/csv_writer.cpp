@@ -1,0 +1,71 @@
+#include "csv_writer.h"
+
+namespace {
+
+// Quoted when it holds a comma, a quote or a line break; quotes doubled.
+void PutCell(TOutBuffer& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.Put(text);
+        return;
+    }
+    out.Put('"');
+    for (const char c : text) {
+        if (c == '"') out.Put('"');
+        out.Put(c);
+    }
+    out.Put('"');
+}
+
+}  // namespace
+
+void WriteCsvHeader(TOutBuffer& out, std::span<const TField> swept) {
+    for (const TField box : swept) {
+        out.Put("sweep_");
+        out.Put(Facts(box).name);
+        out.Put(',');
+    }
+    for (int i = 0; i < kFieldCount; ++i) {
+        const std::string_view name = Facts(static_cast<TField>(i)).name;
+        out.Put(name);
+        out.Put(',');
+        out.Put(name);
+        out.Put("_value,");
+        out.Put(name);
+        out.Put("_state,");
+    }
+    out.Put("messages,error\n");
+}
+
+void WriteCsvRow(TOutBuffer& out, const TDesignRun& run, std::span<const TSweptValue> swept) {
+    for (const TSweptValue& point : swept) {
+        out.Put(point.text);
+        out.Put(',');
+    }
+    const bool faulted = !run.Fault().empty();
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto field = static_cast<TField>(i);
+        PutCell(out, run.Text(field));
+        out.Put(',');
+        if (IsInputBox(field) || !faulted) out.PutDouble(run.Value(field));
+        out.Put(',');
+        out.Put(StateName(run.State(field)));
+        out.Put(',');
+    }
+    // The lines are joined in place so that the cell is quoted as a whole.
+    bool quote = false;
+    for (const std::string& line : run.Messages())
+        quote = quote || line.find_first_of(",\"") != std::string::npos;
+    if (quote) out.Put('"');
+    for (std::size_t i = 0; i < run.Messages().size(); ++i) {
+        if (i > 0) out.Put(" | ");
+        for (const char c : run.Messages()[i]) {
+            if (c == '"') out.Put('"');
+            out.Put(c);
+        }
+    }
+    if (quote) out.Put('"');
+    out.Put(',');
+    PutCell(out, run.Fault());
+    out.Put('\n');
+    out.EndRecord();
+}

@@ -1,0 +1,54 @@
+#include "help_text.h"
+
+std::string_view HelpText() {
+    return R"(Usage: mic3201calc-cli [BOX VALUES] [--format text|json|csv]
+       mic3201calc-cli [BOX VALUES] --sweep NAME=FROM:TO:STEP [--sweep NAME=FROM:TO:STEP]
+                       [--format csv|json] [--chart FILE.svg|FILE.png [--plot FIELD,...]
+                       [--size WIDTHxHEIGHT]]
+
+Sizes a hysteretic step-down LED driver around the MIC3201, exactly as the
+MIC3201 Korvane window does: starts from the window's start-up values, types
+each value given into its box and leaves the box, in the window's tab order
+(u_led, i_led, r_sense, u_in, Lin, u_f), and prints what the window then
+shows. With no box value, the start-up design is recalculated once, as Enter
+in u_led does.
+
+Box values (the full stop is the decimal separator, exponents allowed):
+  --u_in V          supply voltage
+  --u_led V         total forward voltage of the LED string
+  --i_led A         wanted average LED current
+  --u_f V           forward drop of the free-wheeling diode
+  --Lin UH          selected inductance in microhenry
+  --r_sense OHM     selected current-sense resistor
+
+Output:
+  --format FORMAT   text (default for one design): an aligned table;
+                    csv (default for sweeps): a header and one row per design;
+                    json: one JSON object per design, one per line.
+                    Numbers always use the full stop; csv and json give each
+                    field's text as shown and its full value.
+  --sweep NAME=FROM:TO:STEP
+                    one design per point FROM, FROM+STEP, ... up to TO
+                    (inclusive), NAME one of the six boxes; give it twice for
+                    a grid of two boxes. At most 1000000 points.
+  --chart FILE      draw a one-box sweep into FILE (.svg or .png), with the
+                    points where a value was replaced or a pass failed marked.
+                    Writes nothing to stdout unless --format is given.
+  --plot FIELDS     the fields to chart, comma-separated, at most two units
+                    (default: f_mic3201,PWM_duty)
+  --size WxH        chart size in pixels (default 1000x600)
+  -h, --help        show this help and exit
+  --version         show the version and exit
+
+Exit status: 0 done; 1 a pass failed with an arithmetic error (the window's
+error box; its text goes to stderr, or to the error column of a sweep) or a
+file could not be written; 2 a mistake on the command line (nothing written).
+
+Examples:
+  mic3201calc-cli --u_in 15 --Lin 33
+  mic3201calc-cli --sweep u_in=6:20:0.5 --format csv > supply.csv
+  mic3201calc-cli --sweep u_in=6:20:0.1 --chart supply.svg
+)";
+}
+
+std::string_view VersionText() { return "mic3201calc-cli " MIC_VERSION "\n"; }

@@ -1,0 +1,26 @@
+// mic3201calc-cli: the calculator's design from a shell, with sweeps and
+// charts. Reads the whole command line first, then does one of three things.
+#include <cstdio>
+#include <span>
+
+#include "cli_options.h"
+#include "commands.h"
+#include "help_text.h"
+
+int main(int argc, char* argv[]) {
+    TCliOptions options;
+    try {
+        options = ParseArguments(std::span<const char* const>(argv + 1, argc - 1));
+    } catch (const TUsageError& error) {
+        std::fprintf(stderr, "mic3201calc-cli: %s\n", error.what());
+        return 2;
+    }
+    if (options.help || options.version) {
+        const std::string_view text = options.help ? HelpText() : VersionText();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
+    if (options.sweeps.empty()) return PrintDesign(options);
+    if (!options.chart.empty()) return DrawSweepChart(options);
+    return PrintSweep(options);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "design_run.h"
+#include "out_buffer.h"
+
+// The design as an aligned table for people: the six boxes, then the ten
+// results (name, meaning, text as shown with its unit, state), then the
+// message lines. Numbers keep the full stop whatever the locale, so the
+// same command prints the same table on every machine.
+void WriteTextReport(TOutBuffer& out, const TDesignRun& run);
