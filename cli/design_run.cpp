@@ -1,17 +1,10 @@
 #include "design_run.h"
 
+#include "box_events.h"
 #include "box_rules.h"
 #include "fp_error.h"
 #include "number_text.h"
-
-std::string_view StateName(TFieldState state) {
-    switch (state) {
-        case TFieldState::OutOfRange: return "out of range";
-        case TFieldState::Replaced: return "replaced";
-        case TFieldState::Normal: break;
-    }
-    return "normal";
-}
+#include "standalone_view.h"
 
 bool BoxReadsNumber(std::string_view text) {
     SetDecimalSeparator(".");
@@ -20,16 +13,24 @@ bool BoxReadsNumber(std::string_view text) {
 
 std::optional<TField> FieldNamed(std::string_view name) {
     for (int i = 0; i < kFieldCount; ++i)
-        if (Facts(static_cast<TField>(i)).name == name) return static_cast<TField>(i);
+        if (FieldName(static_cast<TField>(i)) == name) return static_cast<TField>(i);
     return std::nullopt;
 }
 
+void TDesignRun::TShownFields::AddMessage(std::string_view line) {
+    if (lineCount == lines.size()) lines.emplace_back();
+    lines[lineCount++].assign(line);
+}
+
+// The window as it is built, then the start-up write of the six defaults.
 TDesignRun::TDesignRun() {
     SetDecimalSeparator(".");
-    WriteStartValues(view_);
+    const TStandaloneView built;
+    shown_.texts = built.texts;
+    shown_.colors = built.colors;
+    WriteStartValues(state_, shown_);
     startState_ = state_;
-    startTexts_ = view_.texts;
-    startColors_ = view_.colors;
+    startShown_ = shown_;
 }
 
 // An error that escapes a rule is what the window shows in its error box;
@@ -45,10 +46,9 @@ void TDesignRun::Dispatch(Rule&& rule) {
 
 void TDesignRun::Run(const TBoxTexts& texts) {
     state_ = startState_;
-    view_.texts = startTexts_;
-    view_.colors = startColors_;
-    view_.messages.clear();
-    view_.history.clear();
+    shown_.texts = startShown_.texts;
+    shown_.colors = startShown_.colors;
+    shown_.lineCount = 0;
     fault_.clear();
     stateOnLeaving_.fill(TFieldState::Normal);
 
@@ -57,16 +57,9 @@ void TDesignRun::Run(const TBoxTexts& texts) {
         const std::optional<std::string_view>& text = texts[static_cast<int>(box)];
         if (!text) continue;
         typed = true;
-        view_.Type(box, std::string(*text));
-        Dispatch([&] { BoxExit(state_, view_, box, view_.Text(box)); });
+        WriteField(state_, shown_, box, std::string(*text));  // the user replaces the whole text
+        Dispatch([&] { BoxExit(state_, shown_, box, Text(box)); });
         stateOnLeaving_[static_cast<int>(box)] = State(box);
     }
-    if (!typed) Dispatch([&] { BoxKeyPress(state_, view_, '\r'); });
-}
-
-TFieldState TDesignRun::State(TField field) const {
-    const std::optional<TColor> color = view_.Color(field);
-    if (color == TColor::clRed) return TFieldState::OutOfRange;
-    if (color == TColor::clFuchsia) return TFieldState::Replaced;
-    return TFieldState::Normal;
+    if (!typed) Dispatch([&] { BoxKeyPress(state_, shown_, '\r'); });
 }

@@ -8,17 +8,14 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "design_state.h"
-#include "field_facts.h"
-#include "standalone_view.h"
-
-// TEMPORARY until the core names the states of its colours.
-enum class TFieldState { Normal, OutOfRange, Replaced };
-std::string_view StateName(TFieldState state);
+#include "design_view.h"
+#include "fields.h"
 
 // The texts to type, indexed by input box; nothing leaves a box alone.
 using TBoxTexts = std::array<std::optional<std::string_view>, kInputBoxCount>;
@@ -41,11 +38,13 @@ public:
 
     void Run(const TBoxTexts& texts);
 
-    const std::string& Text(TField field) const { return view_.Text(field); }
-    TFieldState State(TField field) const;
+    const std::string& Text(TField field) const { return shown_.texts[static_cast<int>(field)]; }
+    TFieldState State(TField field) const { return StateOf(shown_.colors[static_cast<int>(field)]); }
     // The parameter or result the field shows, as the design holds it.
-    double Value(TField field) const { return state_.*Facts(field).value; }
-    const std::vector<std::string>& Messages() const { return view_.messages; }
+    double Value(TField field) const { return ::Value(state_, field); }
+    std::span<const std::string> Messages() const {
+        return std::span(shown_.lines.data(), shown_.lineCount);
+    }
     // The text of the first error box a pass raised; empty when none did.
     const std::string& Fault() const { return fault_; }
     // The state a typed box showed right after the pass its leaving ran. A
@@ -54,15 +53,33 @@ public:
     TFieldState StateOnLeaving(TField box) const { return stateOnLeaving_[static_cast<int>(box)]; }
 
 private:
+    // What the window shows, kept without a window. Message lines reuse
+    // their strings from run to run, so that a sweep allocates nothing.
+    struct TShownFields : TDesignView {
+        std::array<std::string, kFieldCount> texts;
+        std::array<std::optional<TColor>, kFieldCount> colors;
+        std::vector<std::string> lines;
+        std::size_t lineCount = 0;
+
+        void ClearMessages() override { lineCount = 0; }
+        void AddMessage(std::string_view line) override;
+        std::string FieldText(TField field) const override { return texts[static_cast<int>(field)]; }
+        void ShowFieldText(TField field, const std::string& text) override {
+            texts[static_cast<int>(field)] = text;
+        }
+        void SetFieldColor(TField field, TColor color) override {
+            colors[static_cast<int>(field)] = color;
+        }
+    };
+
     template <typename Rule>
     void Dispatch(Rule&& rule);
 
     TDesignState state_;
-    TStandaloneView view_{state_};
+    TShownFields shown_;
     // The window as start-up leaves it, restored before every run.
     TDesignState startState_;
-    std::array<std::string, kFieldCount> startTexts_;
-    std::array<std::optional<TColor>, kFieldCount> startColors_;
+    TShownFields startShown_;
     std::string fault_;
     std::array<TFieldState, kInputBoxCount> stateOnLeaving_{};
 };
