@@ -46,7 +46,8 @@ std::string DrawChart(const TChartRequest& request) {
     if (!module) return "cannot load the chart module: " + why;
     const auto draw = reinterpret_cast<TDrawChart>(dlsym(module, kDrawChartSymbol));
     if (!draw) return "the chart module has no entry point " + std::string(kDrawChartSymbol);
-    std::string error;
-    draw(&request, &error);  // the module stays loaded: Qt does not expect to be unloaded
-    return error;
+    // The module stays loaded: Qt does not expect to be unloaded.
+    std::array<char, 1024> error{};
+    if (draw(&request, error.data(), error.size())) return {};
+    return error.data();
 }

@@ -3,6 +3,7 @@
 // What the command line hands to the chart module: plain data, no Qt and no
 // design core, so that the module is loaded only when a chart is asked for.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct TChartRequest {
 
 // The module's one entry point: draws the chart into request.path through a
 // temporary file in the same folder, so that a failure leaves no file behind.
-// Leaves `error` empty on success, else says what went wrong.
-using TDrawChart = void (*)(const TChartRequest* request, std::string* error);
+// Returns true on success, else writes what went wrong into `error` (a
+// zero-terminated text of at most `errorSize` bytes). The module only reads
+// the request and writes into the caller's buffer: the program and the module
+// may each carry their own copy of the C++ library, so no allocation changes
+// hands.
+using TDrawChart = bool (*)(const TChartRequest* request, char* error, std::size_t errorSize);
 inline constexpr const char* kDrawChartSymbol = "mic3201_draw_chart";

@@ -2,17 +2,29 @@
 
 namespace {
 
+bool NeedsQuotes(std::string_view text) {
+    for (const char c : text)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
+void PutDoublingQuotes(TOutBuffer& out, std::string_view text) {
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+        out.Put(text.substr(0, quote + 1));
+        out.Put('"');
+        text.remove_prefix(quote + 1);
+    }
+    out.Put(text);
+}
+
 // Quoted when it holds a comma, a quote or a line break; quotes doubled.
 void PutCell(TOutBuffer& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(text)) {
         out.Put(text);
         return;
     }
     out.Put('"');
-    for (const char c : text) {
-        if (c == '"') out.Put('"');
-        out.Put(c);
-    }
+    PutDoublingQuotes(out, text);
     out.Put('"');
 }
 
@@ -53,15 +65,11 @@ void WriteCsvRow(TOutBuffer& out, const TDesignRun& run, std::span<const TSweptV
     }
     // The lines are joined in place so that the cell is quoted as a whole.
     bool quote = false;
-    for (const std::string& line : run.Messages())
-        quote = quote || line.find_first_of(",\"") != std::string::npos;
+    for (const std::string& line : run.Messages()) quote = quote || NeedsQuotes(line);
     if (quote) out.Put('"');
     for (std::size_t i = 0; i < run.Messages().size(); ++i) {
         if (i > 0) out.Put(" | ");
-        for (const char c : run.Messages()[i]) {
-            if (c == '"') out.Put('"');
-            out.Put(c);
-        }
+        PutDoublingQuotes(out, run.Messages()[i]);
     }
     if (quote) out.Put('"');
     out.Put(',');

@@ -1,25 +1,34 @@
 #include "json_writer.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace {
 
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+// Appends the text as a JSON string; runs without escapes go in one piece.
 void PutString(TOutBuffer& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.Put('"');
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!NeedsEscape(c)) continue;
+        out.Put(text.substr(run, i - run));
+        run = i + 1;
         if (c == '"' || c == '\\') {
             out.Put('\\');
             out.Put(c);
-        } else if (u < 0x20) {
+        } else {
+            const auto u = static_cast<unsigned char>(c);
             out.Put("\\u00");
             out.Put(kHex[u >> 4]);
             out.Put(kHex[u & 15]);
-        } else {
-            out.Put(c);
         }
     }
+    out.Put(text.substr(run));
     out.Put('"');
 }
 
@@ -31,14 +40,41 @@ void PutNumber(TOutBuffer& out, double value) {
     }
 }
 
+// The parts of a field's object that never change, written once:
+//   "u_in":{"kind":"box","symbol":"V_in","meaning":"supply voltage","text":
+// and
+//   ,"unit":"V","state":
+struct TFixedParts {
+    std::string head, unit;
+};
+
+std::array<TFixedParts, kFieldCount> MakeFixedParts() {
+    std::array<TFixedParts, kFieldCount> parts;
+    TOutBuffer out;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const auto field = static_cast<TField>(i);
+        const TFieldFacts& facts = Facts(field);
+        out.Clear();
+        PutString(out, facts.name);
+        out.Put(IsInputBox(field) ? ":{\"kind\":\"box\",\"symbol\":" : ":{\"kind\":\"result\",\"symbol\":");
+        PutString(out, facts.symbol);
+        out.Put(",\"meaning\":");
+        PutString(out, facts.meaning);
+        out.Put(",\"text\":");
+        parts[i].head = out.Text();
+        out.Clear();
+        out.Put(",\"unit\":");
+        PutString(out, facts.unit);
+        out.Put(",\"state\":");
+        parts[i].unit = out.Text();
+    }
+    return parts;
+}
+
 void PutField(TOutBuffer& out, const TDesignRun& run, TField field) {
-    const TFieldFacts& facts = Facts(field);
-    PutString(out, facts.name);
-    out.Put(IsInputBox(field) ? ":{\"kind\":\"box\",\"symbol\":" : ":{\"kind\":\"result\",\"symbol\":");
-    PutString(out, facts.symbol);
-    out.Put(",\"meaning\":");
-    PutString(out, facts.meaning);
-    out.Put(",\"text\":");
+    static const std::array<TFixedParts, kFieldCount> kParts = MakeFixedParts();
+    const TFixedParts& parts = kParts[static_cast<int>(field)];
+    out.Put(parts.head);
     PutString(out, run.Text(field));
     out.Put(",\"value\":");
     if (IsInputBox(field) || run.Fault().empty()) {
@@ -46,11 +82,10 @@ void PutField(TOutBuffer& out, const TDesignRun& run, TField field) {
     } else {
         out.Put("null");
     }
-    out.Put(",\"unit\":");
-    PutString(out, facts.unit);
-    out.Put(",\"state\":");
-    PutString(out, StateName(run.State(field)));
-    out.Put('}');
+    out.Put(parts.unit);
+    out.Put('"');
+    out.Put(StateName(run.State(field)));
+    out.Put("\"}");
 }
 
 }  // namespace
@@ -61,7 +96,7 @@ void WriteJsonDesign(TOutBuffer& out, const TDesignRun& run, std::span<const TSw
         out.Put("\"sweep\":{");
         for (std::size_t i = 0; i < swept.size(); ++i) {
             if (i > 0) out.Put(',');
-            PutString(out, Facts(swept[i].box).name);
+            PutString(out, FieldName(swept[i].box));
             out.Put(':');
             PutNumber(out, swept[i].value);
         }

@@ -20,15 +20,15 @@ void Render(QGraphicsScene& scene, QPaintDevice& device, int width, int height) 
 
 QString WriteChartFile(QChart& chart, const QString& path, int width, int height,
                        const QString& title) {
+    QSaveFile file(path);  // a temporary file beside `path`, renamed on commit
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
+
     QGraphicsScene scene;
     scene.addItem(&chart);
     chart.setGeometry(0, 0, width, height);
     chart.layout()->activate();
     scene.setSceneRect(0, 0, width, height);
-
-    QSaveFile file(path);  // a temporary file beside `path`, renamed on commit
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
 
     bool written = false;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {

@@ -10,8 +10,8 @@
 #include "chart_file.h"
 #include "chart_request.h"
 
-extern "C" __attribute__((visibility("default"))) void mic3201_draw_chart(
-    const TChartRequest* request, std::string* error);
+extern "C" __attribute__((visibility("default"))) bool mic3201_draw_chart(
+    const TChartRequest* request, char* error, std::size_t errorSize);
 
 namespace {
 // Qt's notes about the offscreen environment (no XDG runtime folder, ...)
@@ -22,7 +22,7 @@ void PassOnErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
 }
 }  // namespace
 
-void mic3201_draw_chart(const TChartRequest* request, std::string* error) {
+bool mic3201_draw_chart(const TChartRequest* request, char* error, std::size_t errorSize) {
     // No display is needed to draw into a file.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     qInstallMessageHandler(PassOnErrorsOnly);
@@ -33,7 +33,11 @@ void mic3201_draw_chart(const TChartRequest* request, std::string* error) {
     if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
 
     std::unique_ptr<QChart> chart(BuildChart(*request));
-    *error = WriteChartFile(*chart, QString::fromStdString(request->path), request->width,
-                            request->height, QString::fromStdString(request->title))
-                 .toStdString();
+    const QByteArray why = WriteChartFile(*chart, QString::fromStdString(request->path),
+                                          request->width, request->height,
+                                          QString::fromStdString(request->title))
+                               .toUtf8();
+    if (why.isEmpty()) return true;
+    std::snprintf(error, errorSize, "%s", why.constData());
+    return false;
 }
