@@ -1,0 +1,91 @@
+// Mistakes on the command line: one line on stderr naming the option and the
+// text, exit status 2, nothing on stdout and no chart file. A chart that
+// cannot be written: exit status 1 and no file, not even a temporary one.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cli_process.h"
+
+class CliBadInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mistakeIsOneLineAndNothingWritten_data() {
+        QTest::addColumn<QStringList>("args");  // run in an empty folder
+        QTest::addColumn<QString>("said");      // what the stderr line names
+        const QString chart = "chart.svg";
+        const QStringList sweep{"--sweep", "u_in=6:20:1", "--chart", chart};
+        QTest::newRow("unknown option") << QStringList{"--u_out", "5"} << "unknown option '--u_out'";
+        QTest::newRow("short option") << QStringList{"-u", "5"} << "unknown option '-u'";
+        QTest::newRow("stray argument") << QStringList{"15"} << "unexpected argument '15'";
+        QTest::newRow("value missing") << QStringList{"--u_in"} << "--u_in: missing value";
+        QTest::newRow("comma as separator") << QStringList{"--u_in", "12,5"} << "--u_in '12,5'";
+        QTest::newRow("not a number") << QStringList{"--Lin=47uH"} << "--Lin '47uH'";
+        QTest::newRow("beyond a double") << QStringList{"--r_sense", "1e400"} << "--r_sense '1e400'";
+        QTest::newRow("empty text") << QStringList{"--i_led", ""} << "--i_led ''";
+        QTest::newRow("box given twice") << QStringList{"--u_f", "0.5", "--u_f", "0.6"} << "--u_f '0.6'";
+        QTest::newRow("no such box") << QStringList{"--sweep", "V_in=6:20:1"} << "--sweep 'V_in=6:20:1'";
+        QTest::newRow("result swept") << QStringList{"--sweep", "f_mic3201=1:2:1"} << "--sweep 'f_mic3201=1:2:1'";
+        QTest::newRow("step 0") << QStringList{"--sweep", "u_in=6:20:0"} << "--sweep 'u_in=6:20:0': STEP is 0";
+        QTest::newRow("step of the wrong sign")
+            << QStringList{"--sweep", "u_in=20:6:1"} << "--sweep 'u_in=20:6:1': STEP leads away from TO";
+        QTest::newRow("too many points")
+            << QStringList{"--sweep", "Lin=0:1000:0.0001"} << "--sweep 'Lin=0:1000:0.0001': more than 1000000 points";
+        QTest::newRow("grid too large")
+            << QStringList{"--sweep", "Lin=1:1001:1", "--sweep", "u_in=1:1001:1"} << "--sweep 'u_in=1:1001:1'";
+        QTest::newRow("range not a number") << QStringList{"--sweep", "u_in=6:2O:1"} << "'2O' is not a number";
+        QTest::newRow("range incomplete") << QStringList{"--sweep", "u_in=6:20"} << "--sweep 'u_in=6:20'";
+        QTest::newRow("three sweeps")
+            << QStringList{"--sweep", "u_in=6:7:1", "--sweep", "Lin=1:2:1", "--sweep", "u_f=1:2:1"}
+            << "--sweep 'u_f=1:2:1'";
+        QTest::newRow("box swept and given") << QStringList{"--u_in", "12", "--sweep", "u_in=6:20:1"}
+                                             << "--sweep 'u_in=6:20:1'";
+        QTest::newRow("unknown format") << QStringList{"--format", "xml"} << "--format 'xml'";
+        QTest::newRow("text for a sweep") << QStringList{"--format", "text", "--sweep", "u_in=6:7:1"}
+                                          << "--format 'text'";
+        QTest::newRow("chart without a sweep") << QStringList{"--chart", chart} << "--chart 'chart.svg'";
+        QTest::newRow("chart of a grid") << sweep + QStringList{"--sweep", "Lin=1:2:1"} << "--chart 'chart.svg'";
+        QTest::newRow("chart of another kind")
+            << QStringList{"--sweep", "u_in=6:20:1", "--chart", "chart.jpg"} << "--chart 'chart.jpg'";
+        QTest::newRow("plot of no field") << sweep + QStringList{"--plot", "f_mic3201,f"} << "--plot 'f_mic3201,f'";
+        QTest::newRow("plot of three units")
+            << sweep + QStringList{"--plot", "f_mic3201,PWM_duty,T_a"} << "--plot 'f_mic3201,PWM_duty,T_a'";
+        QTest::newRow("plot without chart") << QStringList{"--plot", "T_a"} << "--plot 'T_a': needs --chart";
+        QTest::newRow("size too small") << sweep + QStringList{"--size", "100x100"} << "--size '100x100'";
+        QTest::newRow("size not a size") << sweep + QStringList{"--size", "big"} << "--size 'big'";
+    }
+    void mistakeIsOneLineAndNothingWritten() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const TCliRun run(args, folder.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.out.isEmpty(), run.out.constData());
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith("mic3201calc-cli: ") && err.endsWith('\n') && err.count('\n') == 1,
+                 qPrintable(err));
+        QVERIFY2(err.contains(said), qPrintable(err));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    }
+
+    void unwritableChartLeavesNoFile_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("folder missing") << "missing/chart.svg";
+        QTest::newRow("name of a folder") << "taken.png";
+    }
+    void unwritableChartLeavesNoFile() {
+        QFETCH(QString, chart);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("taken.png"));
+        const TCliRun run({"--sweep", "u_in=6:20:1", "--chart", chart}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("mic3201calc-cli: cannot write '" + chart.toUtf8() + "'"), run.err.constData());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"taken.png"});
+    }
+};
+
+QTEST_MAIN(CliBadInput)
+#include "cli_bad_input_test.moc"

@@ -1,0 +1,153 @@
+// Charts drawn by mic3201calc-cli: an SVG that Qt's renderer (and rsvg, where
+// installed) can draw and that holds the plotted lines and the legend, a PNG
+// of the requested size with something on it.
+#include <QImage>
+#include <QSet>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "cli_process.h"
+
+namespace {
+
+// A supply sweep whose ends are replaced: below 10.4 V the supply is raised
+// to what the LED string needs, above 17 V the frequency is flagged or the
+// inductance replaced.
+const QStringList kSupplySweep = {"--sweep", "u_in=6:24:0.5", "--u_led", "9.6", "--i_led", "0.35",
+                                  "--r_sense", "0.56", "--Lin", "68"};
+constexpr int kSupplyPoints = 37;
+
+// The distinct points of every polyline drawn with the given stroke colour
+// and width: how Qt's SVG generator writes a line series.
+QSet<QString> PolylinePoints(const QByteArray& svg, const QString& stroke, const QString& width) {
+    QSet<QString> points;
+    QXmlStreamReader xml(svg);
+    QList<bool> inStroke{false};  // per open element: inside a group of that stroke
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto attributes = xml.attributes();
+            const bool matches = attributes.value("stroke") == stroke &&
+                                 attributes.value("stroke-width") == width;
+            inStroke.append(matches || (inStroke.last() && !attributes.hasAttribute("stroke")));
+            if (xml.name() == QLatin1String("polyline") && inStroke.last())
+                for (const QString& point : attributes.value("points").toString().split(' ', Qt::SkipEmptyParts))
+                    points.insert(point);
+        } else if (xml.isEndElement()) {
+            inStroke.removeLast();
+        }
+    }
+    return points;
+}
+
+QStringList SvgTexts(const QByteArray& svg) {
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts << xml.readElementText().trimmed();
+    return texts;
+}
+
+int DistinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+bool HasColour(const QImage& image, QColor wanted) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == wanted) return true;
+    return false;
+}
+
+}  // namespace
+
+class CliChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void svgHoldsTheLinesAndTheLegend() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("supply.svg");
+        const TCliRun run(kSupplySweep + QStringList{"--chart", path});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.isEmpty());  // a chart alone prints nothing
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox(), QRect(0, 0, 1000, 600));
+
+        const QStringList texts = SvgTexts(svg);
+        for (const char* text : {"f_mic3201 – switching frequency (kHz)",
+                                 "PWM_duty – duty cycle of the switch (LX active) (%)",
+                                 "u_in – supply voltage (V)", "value replaced by the checks"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+        // Both lines with a point for every supply of the sweep.
+        QVERIFY(PolylinePoints(svg, "#1f77b4", "2").size() >= kSupplyPoints);
+        QVERIFY(PolylinePoints(svg, "#2ca02c", "2").size() >= kSupplyPoints);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"supply.svg"});
+    }
+
+    void pngHasTheRequestedSizeAndShowsTheLines() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("supply.png");
+        const TCliRun run(kSupplySweep + QStringList{"--chart", path, "--size", "800x500"});
+        QCOMPARE(run.exitCode, 0);
+        QImage image;
+        QVERIFY(image.load(path, "PNG"));
+        QCOMPARE(image.size(), QSize(800, 500));
+        QVERIFY(DistinctColours(image) > 20);  // text, grid, lines, markers: not blank
+        QVERIFY(HasColour(image, QColor(31, 119, 180)));  // the frequency line
+        QVERIFY(HasColour(image, QColor(255, 0, 255)));   // a replaced point
+    }
+
+    void faultedPointsAreMarkedAndTheExitStatusIsOne() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("faults.svg");
+        const TCliRun run({"--i_led", "1", "--sweep", "u_in=-1:1:0.1", "--plot", "T_a,T_b", "--chart", path});
+        QCOMPARE(run.exitCode, 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList texts = SvgTexts(file.readAll());
+        QVERIFY(texts.contains("calculation failed (error box)"));
+        QVERIFY(texts.contains(QString::fromUtf8("T_a – rise time during PWM dimming (µs)")));
+        QVERIFY(texts.contains(QString::fromUtf8("T_b – fall time during PWM dimming (µs)")));
+    }
+
+    void rowsToStdoutBesideTheChartWithFormat() {
+        QTemporaryDir folder;
+        const TCliRun run({"--sweep", "Lin=10:100:10", "--chart", folder.filePath("l.png"), "--format", "csv"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.Lines().size(), 1 + 10);
+        QVERIFY(QFile::exists(folder.filePath("l.png")));
+    }
+
+    // Another renderer than Qt's own must draw the SVG as well.
+    void svgDrawsWithRsvg() {
+        const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+        if (rsvg.isEmpty()) QSKIP("rsvg-convert is not installed");
+        QTemporaryDir folder;
+        QCOMPARE(TCliRun(kSupplySweep + QStringList{"--chart", folder.filePath("s.svg")}).exitCode, 0);
+        QProcess convert;
+        convert.start(rsvg, {folder.filePath("s.svg"), "-o", folder.filePath("s.png")});
+        QVERIFY(convert.waitForFinished(60000));
+        QCOMPARE(convert.exitCode(), 0);
+        QImage image;
+        QVERIFY(image.load(folder.filePath("s.png")));
+        QCOMPARE(image.size(), QSize(1000, 600));
+        QVERIFY(DistinctColours(image) > 20);
+    }
+};
+
+QTEST_MAIN(CliChart)
+#include "cli_chart_test.moc"
