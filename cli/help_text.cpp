@@ -32,7 +32,8 @@ Output:
                     (inclusive), NAME one of the six boxes; give it twice for
                     a grid of two boxes. At most 1000000 points.
   --chart FILE      draw a one-box sweep into FILE (.svg or .png), with the
-                    points where a value was replaced or a pass failed marked.
+                    points where the checks replaced or flagged a value or
+                    the calculation failed marked.
                     Writes nothing to stdout unless --format is given.
   --plot FIELDS     the fields to chart, comma-separated, at most two units
                     (default: f_mic3201,PWM_duty)

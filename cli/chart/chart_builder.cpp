@@ -1,13 +1,17 @@
 #include "chart_builder.h"
 
-#include <QFont>
-#include <QtCharts/QLegendMarker>
+#include <QFontMetricsF>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+#include "chart_legend.h"
+#include "chart_style.h"
+
+using chart_style::Font;
 
 namespace {
 
@@ -17,13 +21,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // markers use.
 const QColor kLineColors[] = {QColor(31, 119, 180), QColor(44, 160, 44), QColor(255, 127, 14),
                               QColor(140, 86, 75), QColor(23, 190, 207), QColor(127, 127, 127)};
-
-QFont Font(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
+QColor LineColor(std::size_t index) { return kLineColors[index % std::size(kLineColors)]; }
 
 struct TMarkStyle {
     TPointMark mark;
@@ -34,25 +32,36 @@ struct TMarkStyle {
 };
 
 const TMarkStyle kMarkStyles[] = {
-    {TPointMark::Replaced, "value replaced by the checks", QScatterSeries::MarkerShapeCircle,
-     QColor(255, 0, 255), false},
+    {TPointMark::Replaced, "value replaced or flagged by the checks",
+     QScatterSeries::MarkerShapeCircle, QColor(255, 0, 255), false},
     {TPointMark::OutOfRange, "value out of range", QScatterSeries::MarkerShapeRectangle,
      QColor(255, 0, 0), false},
     {TPointMark::Faulted, "calculation failed (error box)", QScatterSeries::MarkerShapeRectangle,
      QColor(160, 0, 0), true},
 };
 
-QString AxisTitle(const std::string& name, const std::string& meaning, const std::string& unit) {
-    return Q(name) + QStringLiteral(" – ") + Q(meaning) + QStringLiteral(" (") + Q(unit) +
-           QStringLiteral(")");
+// The longer text when it fits the room, else the shorter one.
+QString Fitting(const QString& longer, const QString& shorter, const QFont& font, qreal room) {
+    return QFontMetricsF(font).horizontalAdvance(longer) <= room ? longer : shorter;
 }
 
-// Nice round ticks over the values, with as many decimals as the ticks need.
-void FitAxis(QValueAxis& axis, double low, double high, int ticks) {
+QString Named(const std::string& name, const std::string& meaning, const std::string& unit) {
+    return Q(name) + QStringLiteral(" – ") + Q(meaning) + QStringLiteral(" (") + Q(unit) + ')';
+}
+
+// Nice round ticks over the values, with as many decimals as the ticks need;
+// a value axis leaves a little room so that no line runs along the frame.
+enum class TRoom { None, Some };
+void FitAxis(QValueAxis& axis, double low, double high, int ticks, TRoom room) {
     if (!(low <= high)) low = 0, high = 1;  // no finite value at all
     if (low == high) {
         const double pad = low == 0 ? 1 : std::abs(low) * 0.1;
         low -= pad;
+        high += pad;
+    } else if (room == TRoom::Some) {
+        // Values that never go below 0 keep 0 as their floor.
+        const double pad = (high - low) * 0.02;
+        low = low >= 0 ? std::max(0.0, low - pad) : low - pad;
         high += pad;
     }
     axis.setTickCount(ticks);
@@ -72,65 +81,76 @@ void StyleAxis(QValueAxis& axis, const QString& title, const QColor& titleColor)
     axis.setMinorTickCount(0);
 }
 
-void HideFromLegend(QChart& chart, QAbstractSeries* series) {
-    for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
-}
+// The fields plotted against one unit, on one value axis.
+struct TUnitAxis {
+    QValueAxis* axis = nullptr;
+    std::vector<std::size_t> series;
+    double low = INFINITY, high = -INFINITY;
+};
 
 }  // namespace
 
 QChart* BuildChart(const TChartRequest& r) {
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(10, 6, 10, 6));
+    chart->legend()->hide();
+    TChartLegend legend;
+
+    // Title and subtitle; the fields' names stand in for their meanings when
+    // the meanings are too long for the width.
+    QString names, meanings;
+    for (std::size_t i = 0; i < r.series.size(); ++i) {
+        const QString joint = i == 0 ? QString() : i + 1 == r.series.size() ? " and " : ", ";
+        names += joint + Q(r.series[i].name);
+        meanings += joint + Q(r.series[i].meaning);
+    }
+    meanings += " over " + Q(r.xMeaning);
+    meanings[0] = meanings[0].toUpper();
+    const QString title = Fitting(meanings, names + " over " + Q(r.xName), Font(17, true), r.width - 30);
     chart->setTitleFont(Font(17, true));
     chart->setTitle(QStringLiteral("<div align=\"center\">%1<br><span style=\"font-size:13px; "
                                    "font-weight:normal\">%2</span></div>")
-                        .arg(Q(r.title).toHtmlEscaped(), Q(r.subtitle).toHtmlEscaped()));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart->legend()->setFont(Font(13));
+                        .arg(title.toHtmlEscaped(), Q(r.subtitle).toHtmlEscaped()));
 
     auto* xAxis = new QValueAxis;
-    StyleAxis(*xAxis, AxisTitle(r.xName, r.xMeaning, r.xUnit), Qt::black);
+    StyleAxis(*xAxis,
+              Fitting(Named(r.xName, r.xMeaning, r.xUnit), Q(r.xName) + " (" + Q(r.xUnit) + ")",
+                      Font(14), r.width - 160),
+              Qt::black);
     chart->addAxis(xAxis, Qt::AlignBottom);
     const auto [xLow, xHigh] = std::minmax_element(r.x.begin(), r.x.end());
-    FitAxis(*xAxis, r.x.empty() ? 0 : *xLow, r.x.empty() ? 1 : *xHigh, 11);
+    FitAxis(*xAxis, r.x.empty() ? 0 : *xLow, r.x.empty() ? 1 : *xHigh, 11, TRoom::None);
 
     // One value axis per unit, left then right, fitted to the lines on it.
-    std::map<std::string, QValueAxis*> axes;
-    std::map<std::string, std::pair<double, double>> ranges;
-    std::map<std::string, std::vector<std::size_t>> seriesOfUnit;
+    std::map<std::string, TUnitAxis> axes;
     for (std::size_t s = 0; s < r.series.size(); ++s) {
-        const TChartSeries& series = r.series[s];
-        seriesOfUnit[series.unit].push_back(s);
-        auto& range = ranges.try_emplace(series.unit, INFINITY, -INFINITY).first->second;
-        for (double y : series.y)
-            if (std::isfinite(y)) range = {std::min(range.first, y), std::max(range.second, y)};
-        if (axes.contains(series.unit)) continue;
-        auto* axis = new QValueAxis;
-        chart->addAxis(axis, axes.empty() ? Qt::AlignLeft : Qt::AlignRight);
-        axes[series.unit] = axis;
+        TUnitAxis& unit = axes[r.series[s].unit];
+        if (!unit.axis) {
+            unit.axis = new QValueAxis;
+            chart->addAxis(unit.axis, axes.size() == 1 ? Qt::AlignLeft : Qt::AlignRight);
+        }
+        unit.series.push_back(s);
+        for (double y : r.series[s].y)
+            if (std::isfinite(y)) unit.low = std::min(unit.low, y), unit.high = std::max(unit.high, y);
     }
-    for (auto& [unit, axis] : axes) {
-        const std::vector<std::size_t>& on = seriesOfUnit[unit];
-        QString title = on.size() == 1 ? AxisTitle(r.series[on[0]].name, r.series[on[0]].meaning, unit)
-                                       : QString();
-        for (std::size_t k = 0; on.size() > 1 && k < on.size(); ++k)
-            title += (k ? QStringLiteral(", ") : QString()) + Q(r.series[on[k]].name);
-        if (on.size() > 1) title += QStringLiteral(" (") + Q(unit) + QStringLiteral(")");
+    for (auto& [unit, a] : axes) {
+        const TChartSeries& first = r.series[a.series[0]];
+        QString title = Q(first.name);
+        for (std::size_t k = 1; k < a.series.size(); ++k) title += ", " + Q(r.series[a.series[k]].name);
+        title += " (" + Q(unit) + ")";
+        if (a.series.size() == 1)
+            title = Fitting(Named(first.name, first.meaning, unit), title, Font(14), r.height - 170);
         // With one line per axis, the axis title takes the line's colour.
-        StyleAxis(*axis, title, on.size() == 1 && axes.size() > 1 ? kLineColors[on[0] % 6] : Qt::black);
-        FitAxis(*axis, ranges[unit].first, ranges[unit].second, 7);
+        StyleAxis(*a.axis, title,
+                  a.series.size() == 1 && axes.size() > 1 ? LineColor(a.series[0]) : Qt::black);
+        FitAxis(*a.axis, a.low, a.high, 7, TRoom::Some);
     }
-    if (axes.size() == 1) xAxis->setGridLineVisible(true);
 
-    // The lines, broken where a pass failed.
-    const double markerSize = std::clamp(800.0 / std::max<std::size_t>(1, r.x.size()), 5.0, 10.0);
+    // The lines, broken where the calculation failed.
     for (std::size_t s = 0; s < r.series.size(); ++s) {
         const TChartSeries& series = r.series[s];
-        QValueAxis* yAxis = axes[series.unit];
+        const QPen pen(LineColor(s), 2);
         QLineSeries* line = nullptr;
-        bool named = false;
         for (std::size_t i = 0; i < r.x.size(); ++i) {
             if (!std::isfinite(series.y[i])) {
                 line = nullptr;
@@ -138,30 +158,32 @@ QChart* BuildChart(const TChartRequest& r) {
             }
             if (!line) {
                 line = new QLineSeries;
-                line->setPen(QPen(kLineColors[s % 6], 2));
-                line->setName(AxisTitle(series.name, series.meaning, series.unit));
+                line->setPen(pen);
                 chart->addSeries(line);
                 line->attachAxis(xAxis);
-                line->attachAxis(yAxis);
-                if (named) HideFromLegend(*chart, line);
-                named = true;
+                line->attachAxis(axes[series.unit].axis);
             }
             line->append(r.x[i], series.y[i]);
         }
+        legend.Add(Named(series.name, series.meaning, series.unit), TChartLegend::TSwatch::Line, pen);
     }
 
     // The markers: on each line where a value was replaced or out of range,
-    // at the foot of the left axis where the calculation failed.
-    QValueAxis* footAxis = axes.empty() ? nullptr : axes[r.series[0].unit];
+    // at the foot of the first line's axis where the calculation failed.
+    const double markerSize = std::clamp(800.0 / std::max<std::size_t>(1, r.x.size()), 5.0, 10.0);
+    QValueAxis* footAxis = r.series.empty() ? nullptr : axes[r.series[0].unit].axis;
     for (const TMarkStyle& style : kMarkStyles) {
-        bool named = false;
-        for (std::size_t s = 0; s < r.series.size(); ++s) {
-            if (style.mark == TPointMark::Faulted && s > 0) break;
+        QColor fill = style.color;
+        if (!style.filled) fill.setAlpha(50);
+        const QPen pen(style.color, 1.5);
+        const bool atFoot = style.mark == TPointMark::Faulted;
+        bool shown = false;
+        for (std::size_t s = 0; s < r.series.size() && !(atFoot && s > 0); ++s) {
             auto* dots = new QScatterSeries;
             for (std::size_t i = 0; i < r.x.size(); ++i) {
                 if (r.marks[i] != style.mark) continue;
-                if (style.mark == TPointMark::Faulted) {
-                    dots->append(r.x[i], footAxis ? footAxis->min() : 0);
+                if (atFoot) {
+                    dots->append(r.x[i], footAxis->min());
                 } else if (std::isfinite(r.series[s].y[i])) {
                     dots->append(r.x[i], r.series[s].y[i]);
                 }
@@ -170,19 +192,23 @@ QChart* BuildChart(const TChartRequest& r) {
                 delete dots;
                 continue;
             }
-            dots->setName(QString::fromLatin1(style.legend));
             dots->setMarkerShape(style.shape);
-            dots->setMarkerSize(style.mark == TPointMark::Faulted ? markerSize + 2 : markerSize);
-            dots->setPen(QPen(style.color, 1.5));
-            QColor fill = style.color;
-            if (!style.filled) fill.setAlpha(50);
+            dots->setMarkerSize(atFoot ? markerSize + 2 : markerSize);
+            dots->setPen(pen);
             dots->setBrush(fill);
             chart->addSeries(dots);
             dots->attachAxis(xAxis);
-            dots->attachAxis(style.mark == TPointMark::Faulted ? footAxis : axes[r.series[s].unit]);
-            if (named) HideFromLegend(*chart, dots);
-            named = true;
+            dots->attachAxis(atFoot ? footAxis : axes[r.series[s].unit].axis);
+            shown = true;
         }
+        if (shown)
+            legend.Add(QString::fromLatin1(style.legend),
+                       style.shape == QScatterSeries::MarkerShapeCircle ? TChartLegend::TSwatch::Circle
+                                                                        : TChartLegend::TSwatch::Square,
+                       pen, fill);
     }
+
+    const qreal legendHeight = legend.Place(*chart, r.width, r.height);
+    chart->setMargins(QMargins(10, 6, 10, 6 + static_cast<int>(legendHeight)));
     return chart;
 }

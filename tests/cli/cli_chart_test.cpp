@@ -90,7 +90,7 @@ private slots:
         const QStringList texts = SvgTexts(svg);
         for (const char* text : {"f_mic3201 – switching frequency (kHz)",
                                  "PWM_duty – duty cycle of the switch (LX active) (%)",
-                                 "u_in – supply voltage (V)", "value replaced by the checks"})
+                                 "u_in – supply voltage (V)", "value replaced or flagged by the checks"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         // Both lines with a point for every supply of the sweep.
         QVERIFY(PolylinePoints(svg, "#1f77b4", "2").size() >= kSupplyPoints);
