@@ -1,6 +1,5 @@
 #include "chart_collector.h"
 
-#include <cctype>
 #include <limits>
 
 namespace {
@@ -38,13 +37,6 @@ TChartCollector::TChartCollector(TChartRequest& request, TField swept,
         const TFieldFacts& facts = Facts(field);
         request_.series.push_back({Text(facts.name), Text(facts.meaning), Text(facts.unit), {}});
     }
-    // The title names what is plotted; the subtitle the boxes typed besides.
-    for (std::size_t i = 0; i < plot.size(); ++i) {
-        request_.title += (i == 0 ? "" : i + 1 == plot.size() ? " and " : ", ");
-        request_.title += Facts(plot[i]).meaning;
-    }
-    request_.title += " over " + Text(x.meaning);
-    if (!request_.title.empty()) request_.title[0] = static_cast<char>(std::toupper(request_.title[0]));
     for (int i = 0; i < kInputBoxCount; ++i) {
         if (!fixed[i]) continue;
         request_.subtitle += request_.subtitle.empty() ? "with " : ", ";

@@ -20,8 +20,7 @@ enum class TPointMark : unsigned char { None, Replaced, OutOfRange, Faulted };
 struct TChartRequest {
     std::string path;  // .svg or .png
     int width = 1000, height = 600;
-    std::string title;
-    std::string subtitle;
+    std::string subtitle;  // the boxes typed besides the swept one
     std::string xName, xMeaning, xUnit;
     std::vector<double> x;
     std::vector<TPointMark> marks;  // one per point

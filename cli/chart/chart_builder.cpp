@@ -17,6 +17,8 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+QFont TitleFont() { return Font(17, true); }
+
 // Line colours that stay apart from the window's fuchsia and red, which the
 // markers use.
 const QColor kLineColors[] = {QColor(31, 119, 180), QColor(44, 160, 44), QColor(255, 127, 14),
@@ -90,14 +92,7 @@ struct TUnitAxis {
 
 }  // namespace
 
-QChart* BuildChart(const TChartRequest& r) {
-    auto* chart = new QChart;
-    chart->setBackgroundRoundness(0);
-    chart->legend()->hide();
-    TChartLegend legend;
-
-    // Title and subtitle; the fields' names stand in for their meanings when
-    // the meanings are too long for the width.
+QString ChartTitle(const TChartRequest& r) {
     QString names, meanings;
     for (std::size_t i = 0; i < r.series.size(); ++i) {
         const QString joint = i == 0 ? QString() : i + 1 == r.series.size() ? " and " : ", ";
@@ -106,11 +101,19 @@ QChart* BuildChart(const TChartRequest& r) {
     }
     meanings += " over " + Q(r.xMeaning);
     meanings[0] = meanings[0].toUpper();
-    const QString title = Fitting(meanings, names + " over " + Q(r.xName), Font(17, true), r.width - 30);
-    chart->setTitleFont(Font(17, true));
+    return Fitting(meanings, names + " over " + Q(r.xName), TitleFont(), r.width - 30);
+}
+
+QChart* BuildChart(const TChartRequest& r) {
+    auto* chart = new QChart;
+    chart->setBackgroundRoundness(0);
+    chart->legend()->hide();
+    TChartLegend legend;
+
+    chart->setTitleFont(TitleFont());
     chart->setTitle(QStringLiteral("<div align=\"center\">%1<br><span style=\"font-size:13px; "
                                    "font-weight:normal\">%2</span></div>")
-                        .arg(title.toHtmlEscaped(), Q(r.subtitle).toHtmlEscaped()));
+                        .arg(ChartTitle(r).toHtmlEscaped(), Q(r.subtitle).toHtmlEscaped()));
 
     auto* xAxis = new QValueAxis;
     StyleAxis(*xAxis,

@@ -9,3 +9,8 @@
 // checks replaced a value, where one stayed out of range, and where a pass
 // failed; each kind of marker is explained once in the legend.
 QChart* BuildChart(const TChartRequest& request);
+
+// What the chart shows over what, in words: "Switching frequency and duty
+// cycle ... over supply voltage", or by the fields' names when the words do
+// not fit the chart's width.
+QString ChartTitle(const TChartRequest& request);

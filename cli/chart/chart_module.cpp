@@ -35,7 +35,7 @@ bool mic3201_draw_chart(const TChartRequest* request, char* error, std::size_t e
     std::unique_ptr<QChart> chart(BuildChart(*request));
     const QByteArray why = WriteChartFile(*chart, QString::fromStdString(request->path),
                                           request->width, request->height,
-                                          QString::fromStdString(request->title))
+                                          ChartTitle(*request))
                                .toUtf8();
     if (why.isEmpty()) return true;
     std::snprintf(error, errorSize, "%s", why.constData());
