@@ -1,7 +1,10 @@
 #include "help_text.h"
 
-std::string_view HelpText() {
-    return R"(Usage: mic3201calc-cli [BOX VALUES] [--format text|json|csv]
+#include "fields.h"
+#include "out_buffer.h"
+
+namespace {
+constexpr std::string_view kHelp = R"(Usage: mic3201calc-cli [BOX VALUES] [--format text|json|csv]
        mic3201calc-cli [BOX VALUES] --sweep NAME=FROM:TO:STEP [--sweep NAME=FROM:TO:STEP]
                        [--format csv|json] [--chart FILE.svg|FILE.png [--plot FIELD,...]
                        [--size WIDTHxHEIGHT]]
@@ -14,12 +17,7 @@ shows. With no box value, the start-up design is recalculated once, as Enter
 in u_led does.
 
 Box values (the full stop is the decimal separator, exponents allowed):
-  --u_in V          supply voltage
-  --u_led V         total forward voltage of the LED string
-  --i_led A         wanted average LED current
-  --u_f V           forward drop of the free-wheeling diode
-  --Lin UH          selected inductance in microhenry
-  --r_sense OHM     selected current-sense resistor
+%BOXES%
 
 Output:
   --format FORMAT   text (default for one design): an aligned table;
@@ -50,6 +48,21 @@ Examples:
   mic3201calc-cli --sweep u_in=6:20:0.5 --format csv > supply.csv
   mic3201calc-cli --sweep u_in=6:20:0.1 --chart supply.svg
 )";
+}  // namespace
+
+std::string HelpText() {
+    // One line per box, in words the core's table of fields gives.
+    std::string boxes;
+    for (int i = 0; i < kInputBoxCount; ++i) {
+        const TFieldFacts& facts = Facts(static_cast<TField>(i));
+        const std::string option = "  --" + std::string(facts.name) + " " + std::string(facts.unit);
+        const std::size_t columns = Columns(option);  // the micro sign takes two bytes
+        boxes += option + std::string(columns < 19 ? 20 - columns : 1, ' ') +
+                 std::string(facts.meaning) + "\n";
+    }
+    std::string text(kHelp);
+    text.replace(text.find("%BOXES%\n"), 8, boxes);
+    return text;
 }
 
 std::string_view VersionText() { return "mic3201calc-cli " MIC_VERSION "\n"; }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What --help and --version print.
-std::string_view HelpText();
+std::string HelpText();
 std::string_view VersionText();

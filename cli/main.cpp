@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (options.help || options.version) {
-        const std::string_view text = options.help ? HelpText() : VersionText();
+        const std::string text(options.help ? HelpText() : VersionText());
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
