@@ -40,6 +40,8 @@ entries=("$unpacked"/usr/share/applications/*.desktop)
 id=$(basename "${entries[0]}" .desktop)
 expected=(
     usr/bin/mic3201calc
+    usr/bin/mic3201calc-cli
+    usr/share/man/man1/mic3201calc-cli.1.gz
     "usr/share/applications/$id.desktop"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     "usr/share/metainfo/$id.metainfo.xml"
@@ -61,8 +63,16 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli validate"
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$unpacked/usr/share/man/man1/mic3201calc.1.gz" 2>&1 >/dev/null)
-[[ -z $man_warnings ]] || fail "the man page: $man_warnings"
+for page in mic3201calc mic3201calc-cli; do
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$unpacked/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [[ -z $man_warnings ]] || fail "the man page of $page: $man_warnings"
+done
+
+# The packaged command line: a design, and a chart through its module.
+cli=$unpacked/usr/bin/mic3201calc-cli
+"$cli" --u_in 25 | grep -q '^  u_in .* 20.00 V .*replaced$' || fail "mic3201calc-cli shows no design"
+"$cli" --sweep u_in=6:20:1 --chart "$unpacked/chart.png" || fail "mic3201calc-cli draws no chart"
+[[ -s $unpacked/chart.png ]] || fail "mic3201calc-cli wrote no chart"
 
 # The packaged program, with the libraries and fonts of this machine.
 start_xvfb
