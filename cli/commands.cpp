@@ -26,8 +26,8 @@ int Finish(TOutBuffer& out) {
 std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out,
                                     std::vector<TField>& swept) {
     for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
-    if (options.OutputFormat() == TFormat::Json) return std::make_unique<TJsonSink>(out);
-    return std::make_unique<TCsvSink>(out, swept);
+    if (options.OutputFormat() == TFormat::Json) return std::make_unique<TJsonWriter>(out);
+    return std::make_unique<TCsvWriter>(out, swept);
 }
 
 // Hands each point to both the rows on stdout and the chart.
@@ -51,11 +51,8 @@ int PrintDesign(const TCliOptions& options) {
     TOutBuffer out(stdout);
     switch (options.OutputFormat()) {
         case TFormat::Text: WriteTextReport(out, run); break;
-        case TFormat::Json: WriteJsonDesign(out, run, {}); break;
-        case TFormat::Csv:
-            WriteCsvHeader(out, {});
-            WriteCsvRow(out, run, {});
-            break;
+        case TFormat::Json: TJsonWriter(out).Point(run, {}); break;
+        case TFormat::Csv: TCsvWriter(out, {}).Point(run, {}); break;
     }
     const int status = Finish(out);
     if (run.Fault().empty()) return status;

@@ -30,7 +30,7 @@ void PutCell(TOutBuffer& out, std::string_view text) {
 
 }  // namespace
 
-void WriteCsvHeader(TOutBuffer& out, std::span<const TField> swept) {
+TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept) : out_(out) {
     for (const TField box : swept) {
         out.Put("sweep_");
         out.Put(Facts(box).name);
@@ -48,7 +48,8 @@ void WriteCsvHeader(TOutBuffer& out, std::span<const TField> swept) {
     out.Put("messages,error\n");
 }
 
-void WriteCsvRow(TOutBuffer& out, const TDesignRun& run, std::span<const TSweptValue> swept) {
+void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
+    TOutBuffer& out = out_;
     for (const TSweptValue& point : swept) {
         out.Put(point.text);
         out.Put(',');
@@ -58,7 +59,7 @@ void WriteCsvRow(TOutBuffer& out, const TDesignRun& run, std::span<const TSweptV
         const auto field = static_cast<TField>(i);
         PutCell(out, run.Text(field));
         out.Put(',');
-        if (IsInputBox(field) || !faulted) out.PutDouble(run.Value(field));
+        if (IsInputBox(field) || !faulted) values_.Put(out, i, run.Value(field));
         out.Put(',');
         out.Put(StateName(run.State(field)));
         out.Put(',');

@@ -12,17 +12,13 @@
 // joined by " | ") and error (the error box's text, empty when none). The
 // decimal separator is the full stop; a result's value is empty when the
 // pass faulted, because the pass then ended before it.
-void WriteCsvHeader(TOutBuffer& out, std::span<const TField> swept);
-void WriteCsvRow(TOutBuffer& out, const TDesignRun& run, std::span<const TSweptValue> swept);
-
-// A sweep's rows: the header first, then one row per point.
-class TCsvSink : public TPointSink {
+class TCsvWriter : public TPointSink {
 public:
-    TCsvSink(TOutBuffer& out, std::span<const TField> swept) : out_(out) { WriteCsvHeader(out, swept); }
-    void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override {
-        WriteCsvRow(out_, run, swept);
-    }
+    // Writes the header.
+    TCsvWriter(TOutBuffer& out, std::span<const TField> swept);
+    void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
 
 private:
     TOutBuffer& out_;
+    TNumberMemo<kFieldCount> values_;
 };

@@ -71,14 +71,18 @@ std::array<TFixedParts, kFieldCount> MakeFixedParts() {
     return parts;
 }
 
-void PutField(TOutBuffer& out, const TDesignRun& run, TField field) {
+}  // namespace
+
+void TJsonWriter::PutField(const TDesignRun& run, TField field) {
     static const std::array<TFixedParts, kFieldCount> kParts = MakeFixedParts();
     const TFixedParts& parts = kParts[static_cast<int>(field)];
+    TOutBuffer& out = out_;
     out.Put(parts.head);
     PutString(out, run.Text(field));
     out.Put(",\"value\":");
-    if (IsInputBox(field) || run.Fault().empty()) {
-        PutNumber(out, run.Value(field));
+    const double value = run.Value(field);
+    if ((IsInputBox(field) || run.Fault().empty()) && std::isfinite(value)) {
+        values_.Put(out, static_cast<std::size_t>(field), value);
     } else {
         out.Put("null");
     }
@@ -88,9 +92,8 @@ void PutField(TOutBuffer& out, const TDesignRun& run, TField field) {
     out.Put("\"}");
 }
 
-}  // namespace
-
-void WriteJsonDesign(TOutBuffer& out, const TDesignRun& run, std::span<const TSweptValue> swept) {
+void TJsonWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
+    TOutBuffer& out = out_;
     out.Put('{');
     if (!swept.empty()) {
         out.Put("\"sweep\":{");
@@ -105,7 +108,7 @@ void WriteJsonDesign(TOutBuffer& out, const TDesignRun& run, std::span<const TSw
     out.Put("\"fields\":{");
     for (int i = 0; i < kFieldCount; ++i) {
         if (i > 0) out.Put(',');
-        PutField(out, run, static_cast<TField>(i));
+        PutField(run, static_cast<TField>(i));
     }
     out.Put("},\"messages\":[");
     for (std::size_t i = 0; i < run.Messages().size(); ++i) {

@@ -14,16 +14,14 @@
 // "kind" is "box" or "result"; "text" is the text as shown; "value" the full
 // double (null for a result when the pass faulted); "state" one of "normal",
 // "out of range", "replaced"; "error" the error box's text or null.
-void WriteJsonDesign(TOutBuffer& out, const TDesignRun& run, std::span<const TSweptValue> swept);
-
-// A sweep as JSON lines: one object per point.
-class TJsonSink : public TPointSink {
+class TJsonWriter : public TPointSink {
 public:
-    explicit TJsonSink(TOutBuffer& out) : out_(out) {}
-    void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override {
-        WriteJsonDesign(out_, run, swept);
-    }
+    explicit TJsonWriter(TOutBuffer& out) : out_(out) {}
+    void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
 
 private:
+    void PutField(const TDesignRun& run, TField field);
+
     TOutBuffer& out_;
+    TNumberMemo<kFieldCount> values_;
 };

@@ -2,10 +2,13 @@
 
 #include <charconv>
 
+std::size_t ShortestText(double value, char* text) {
+    return static_cast<std::size_t>(std::to_chars(text, text + 32, value).ptr - text);
+}
+
 void TOutBuffer::PutDouble(double value) {
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text_.append(digits, result.ptr);
+    text_.append(digits, ShortestText(value, digits));
 }
 
 void TOutBuffer::PutPadding(std::string_view text, std::size_t width) {

@@ -4,9 +4,16 @@
 // numbers written by std::to_chars: no iostreams, no locale, and no
 // allocation per number once the buffer has grown.
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+// Writes the shortest text that reads back as the same double ("0.7",
+// "1e+300") into `text` (32 bytes); returns its length.
+std::size_t ShortestText(double value, char* text);
 
 class TOutBuffer {
 public:
@@ -39,6 +46,33 @@ private:
     std::FILE* sink_;
     std::string text_;
     bool failed_ = false;
+};
+
+// The text of the last number written in each of N places (a field's value
+// column): from one point of a sweep to the next most fields keep their
+// value, and copying its text is cheaper than writing the number again.
+template <std::size_t N>
+class TNumberMemo {
+public:
+    void Put(TOutBuffer& out, std::size_t place, double value) {
+        TPlace& p = places_[place];
+        const auto bits = std::bit_cast<std::uint64_t>(value);  // tells -0 from 0
+        if (!p.used || bits != p.bits) {
+            p.used = true;
+            p.bits = bits;
+            p.size = ShortestText(value, p.text);
+        }
+        out.Put(std::string_view(p.text, p.size));
+    }
+
+private:
+    struct TPlace {
+        bool used = false;
+        std::uint64_t bits = 0;
+        std::size_t size = 0;
+        char text[32];
+    };
+    std::array<TPlace, N> places_{};
 };
 
 // Columns a UTF-8 text takes: one per character, not per byte.

@@ -137,6 +137,33 @@ private slots:
         QCOMPARE(csv.Cell(199, "f_mic3201_state"), QString("replaced"));
     }
 
+    // Each point of a sweep is a fresh design: its row equals the row of the
+    // same design given on its own, whatever the points before it left.
+    void sweepPointEqualsTheDesignOnItsOwn_data() {
+        QTest::addColumn<QStringList>("fixed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("values");  // FROM, then each next point; STEP between
+        QTest::addColumn<QString>("step");
+        QTest::newRow("supply across both limits") << QStringList{} << "u_in" << QStringList{"5", "15", "25"} << "10";
+        QTest::newRow("a fault between two designs")
+            << QStringList{"--i_led", "1"} << "u_in" << QStringList{"-0.4", "-0.3", "-0.2"} << "0.1";
+        QTest::newRow("inductance replaced, kept, replaced")
+            << QStringList{"--u_led", "9.6"} << "Lin" << QStringList{"1", "501", "1001"} << "500";
+    }
+    void sweepPointEqualsTheDesignOnItsOwn() {
+        QFETCH(QStringList, fixed);
+        QFETCH(QString, box);
+        QFETCH(QStringList, values);
+        QFETCH(QString, step);
+        const TCliRun sweep(fixed + QStringList{"--sweep", box + "=" + values.first() + ":" + values.last() + ":" + step});
+        const QList<QByteArray> rows = sweep.Lines();
+        QCOMPARE(rows.size(), 1 + values.size());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const TCliRun alone(fixed + QStringList{"--" + box, values[i], "--format", "csv"});
+            QCOMPARE(rows[1 + i], values[i].toUtf8() + "," + alone.Lines().at(1));
+        }
+    }
+
     void csvQuotesMessagesWithCommas() {
         const TCliRun run({"--u_led", "0", "--format", "csv"});
         QCOMPARE(run.exitCode, 0);
