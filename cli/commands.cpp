@@ -23,10 +23,11 @@ int Finish(TOutBuffer& out) {
     return 1;
 }
 
-std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out,
-                                    std::vector<TField>& swept) {
-    for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
+// The rows of a sweep on stdout; csv writes its header at once.
+std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out) {
     if (options.OutputFormat() == TFormat::Json) return std::make_unique<TJsonWriter>(out);
+    std::vector<TField> swept;
+    for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
     return std::make_unique<TCsvWriter>(out, swept);
 }
 
@@ -63,8 +64,7 @@ int PrintDesign(const TCliOptions& options) {
 int PrintSweep(const TCliOptions& options) {
     TDesignRun run;
     TOutBuffer out(stdout);
-    std::vector<TField> swept;
-    const std::unique_ptr<TPointSink> rows = RowSink(options, out, swept);
+    const std::unique_ptr<TPointSink> rows = RowSink(options, out);
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *rows);
     const int status = Finish(out);
     return totals.faults > 0 ? 1 : status;
@@ -80,12 +80,11 @@ int DrawSweepChart(const TCliOptions& options) {
     // With --format the rows go to stdout as well.
     TDesignRun run;
     TOutBuffer out(stdout);
-    std::vector<TField> swept;
     std::unique_ptr<TPointSink> rows;
     std::optional<TBothSinks> both;
     TPointSink* sink = &chart;
     if (options.format) {
-        rows = RowSink(options, out, swept);
+        rows = RowSink(options, out);
         sink = &both.emplace(chart, *rows);
     }
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *sink);
