@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
@@ -360,6 +362,29 @@ private slots:
         QCOMPARE(shot.pixelColor(16, 84), QColor(Qt::black));
         QCOMPARE(shot.pixelColor(434, 200), clBtnFace());
         QCOMPARE(shot.pixelColor(200, 398), clBtnFace());
+
+        // Pixel for pixel the drawing the picture is made from.
+        QImage drawn(QSize(431, 395), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        QSvgRenderer(QStringLiteral(MIC_ASSETS_DIR "/circuit.svg")).render(&painter);
+        painter.end();
+        QCOMPARE(shot.copy(0, 0, 431, 395).convertToFormat(QImage::Format_RGB32), drawn);
+    }
+
+    // The window icon: the icon drawing in each size the desktop asks for.
+    void windowIcon() {
+        const QIcon icon = QApplication::windowIcon();
+        QSvgRenderer svg(QStringLiteral(MIC_ASSETS_DIR "/icon.svg"));
+        for (const int side : {16, 24, 32, 48, 64, 128}) {
+            QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            svg.render(&painter);
+            painter.end();
+            const QImage shown = icon.pixmap(QSize(side, side)).toImage();
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void bevel() {

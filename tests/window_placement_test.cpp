@@ -60,7 +60,7 @@ private slots:
         drawn.setDevicePixelRatio(2);
         drawn.fill(Qt::white);
         QPainter painter(&drawn);
-        QSvgRenderer(QStringLiteral(":/circuit.svg")).render(&painter, QRectF(0, 0, 431, 395));
+        QSvgRenderer(QStringLiteral(MIC_ASSETS_DIR "/circuit.svg")).render(&painter, QRectF(0, 0, 431, 395));
         painter.end();
 
         int differing = 0;

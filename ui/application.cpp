@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "fp_error.h"
-#include "svg_icon_engine.h"
+#include "picture_files.h"
 
 namespace application {
 
@@ -14,7 +14,7 @@ void SetTitle(QApplication& app) {
 }
 
 void SetIcon(QApplication& app) {
-    app.setWindowIcon(QIcon(new TSvgIconEngine(QStringLiteral(":/icon.svg"))));
+    app.setWindowIcon(picture_files::ReadIcon(QStringLiteral(":/icon.pixmaps")));
 }
 
 void Initialise(QApplication& app) {

@@ -3,11 +3,9 @@
 #include <QPainter>
 
 TCircuitImage::TCircuitImage(QWidget* parent)
-    : QWidget(parent), renderer_(QStringLiteral(":/circuit.svg")) {}
-
-QSize TCircuitImage::pictureSize() const { return renderer_.defaultSize(); }
+    : QWidget(parent), picture_(picture_files::ReadPicture(QStringLiteral(":/circuit.picture"))) {}
 
 void TCircuitImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    renderer_.render(&painter, QRectF(QPointF(0, 0), QSizeF(pictureSize())));
+    painter.drawPicture(0, 0, picture_.commands);
 }
