@@ -53,7 +53,7 @@ class TDiscardingView : public TDesignView {
 public:
     void ClearMessages() override {}
     void AddMessage(std::string_view line) override { benchmark::DoNotOptimize(line); }
-    std::string FieldText(TField) const override { return {}; }
+    bool ShowsText(TField, std::string_view) const override { return false; }
     void ShowFieldText(TField, const std::string& text) override { benchmark::DoNotOptimize(text); }
     void SetFieldColor(TField, TColor) override {}
 };

@@ -63,7 +63,9 @@ private:
 
         void ClearMessages() override { lineCount = 0; }
         void AddMessage(std::string_view line) override;
-        std::string FieldText(TField field) const override { return texts[static_cast<int>(field)]; }
+        bool ShowsText(TField field, std::string_view text) const override {
+            return texts[static_cast<int>(field)] == text;
+        }
         void ShowFieldText(TField field, const std::string& text) override {
             texts[static_cast<int>(field)] = text;
         }

@@ -1,7 +1,7 @@
 #include "box_rules.h"
 
 void WriteField(TDesignState& state, TDesignView& view, TField field, const std::string& text) {
-    if (view.FieldText(field) == text) return;
+    if (view.ShowsText(field, text)) return;
     view.ShowFieldText(field, text);
     if (IsInputBox(field)) BoxChange(state, view, field, text);
 }

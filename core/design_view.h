@@ -27,7 +27,8 @@ public:
 
     virtual void ClearMessages() = 0;
     virtual void AddMessage(std::string_view line) = 0;
-    virtual std::string FieldText(TField field) const = 0;
+    // True when the field already shows exactly this text.
+    virtual bool ShowsText(TField field, std::string_view text) const = 0;
     virtual void ShowFieldText(TField field, const std::string& text) = 0;
     virtual void SetFieldColor(TField field, TColor color) = 0;
 };

@@ -15,7 +15,7 @@ public:
 
     void ClearMessages() override;
     void AddMessage(std::string_view line) override { messages.emplace_back(line); }
-    std::string FieldText(TField field) const override { return Text(field); }
+    bool ShowsText(TField field, std::string_view text) const override { return Text(field) == text; }
     void ShowFieldText(TField field, const std::string& text) override;
     void SetFieldColor(TField field, TColor color) override;
 

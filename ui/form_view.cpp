@@ -1,5 +1,7 @@
 #include "form_view.h"
 
+#include <QAnyStringView>
+
 #include "accessibility.h"
 #include "colors.h"
 #include "control_text.h"
@@ -10,8 +12,9 @@ void TFormView::AddMessage(std::string_view line) {
     messages_->appendPlainText(control_text::FromUtf8(line));
 }
 
-std::string TFormView::FieldText(TField field) const {
-    return (IsInputBox(field) ? Box(field)->text() : Result(field)->text()).toStdString();
+bool TFormView::ShowsText(TField field, std::string_view text) const {
+    const QString shown = IsInputBox(field) ? Box(field)->text() : Result(field)->text();
+    return QAnyStringView::equal(shown, QUtf8StringView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TFormView::ShowFieldText(TField field, const std::string& text) {

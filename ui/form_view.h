@@ -20,7 +20,7 @@ public:
 
     void ClearMessages() override;
     void AddMessage(std::string_view line) override;
-    std::string FieldText(TField field) const override;
+    bool ShowsText(TField field, std::string_view text) const override;
     void ShowFieldText(TField field, const std::string& text) override;
     void SetFieldColor(TField field, TColor color) override;
 
