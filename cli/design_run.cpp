@@ -53,7 +53,7 @@ void TDesignRun::Run(const TBoxTexts& texts) {
     stateOnLeaving_.fill(TFieldState::Normal);
 
     bool typed = false;
-    for (TField box : kTabOrder) {
+    for (TField box : kBoxTabOrder) {
         const std::optional<std::string_view>& text = texts[static_cast<int>(box)];
         if (!text) continue;
         typed = true;

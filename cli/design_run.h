@@ -20,11 +20,6 @@
 // The texts to type, indexed by input box; nothing leaves a box alone.
 using TBoxTexts = std::array<std::optional<std::string_view>, kInputBoxCount>;
 
-// The order in which Tab walks the boxes from the start-up focus in u_led;
-// u_f, no tab stop, is reached last by a click.
-inline constexpr std::array<TField, kInputBoxCount> kTabOrder{
-    TField::u_led, TField::i_led, TField::r_sense, TField::u_in, TField::Lin, TField::u_f};
-
 // Whether a box reads the text as a number (a text it does not read would
 // empty the box and count as 0).
 bool BoxReadsNumber(std::string_view text);

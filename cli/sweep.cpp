@@ -1,7 +1,8 @@
 #include "sweep.h"
 
 #include <array>
-#include <charconv>
+
+#include "out_buffer.h"
 
 namespace {
 
@@ -10,8 +11,7 @@ class TSweptText {
 public:
     void Set(const TSweepRange& range, std::int64_t index, TSweptValue& swept) {
         const double value = range.ValueAt(index);
-        const auto end = std::to_chars(digits_, digits_ + sizeof digits_, value).ptr;
-        swept = {range.Box(), value, std::string_view(digits_, end - digits_)};
+        swept = {range.Box(), value, std::string_view(digits_, ShortestText(value, digits_))};
     }
 
 private:

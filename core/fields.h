@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ constexpr int kFieldCount = 16;
 constexpr int kInputBoxCount = 6;
 
 constexpr bool IsInputBox(TField field) { return static_cast<int>(field) < kInputBoxCount; }
+
+// The order Tab walks the boxes from the start-up focus in u_led. u_f holds
+// its place after Lin, though only a click takes the focus there.
+inline constexpr std::array<TField, kInputBoxCount> kBoxTabOrder{
+    TField::u_led, TField::i_led, TField::r_sense, TField::u_in, TField::Lin, TField::u_f};
 
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 

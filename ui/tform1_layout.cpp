@@ -327,6 +327,9 @@ void TForm1::CreateControls() {
     // by a click, but hold their places in the order, so that Tab and
     // Shift+Tab leave them for their neighbours there.
     u_f->setFocusPolicy(Qt::ClickFocus);
-    QWidget* const order[] = {u_led, i_led, r_sense, u_in, Lin, u_f, EndeButton, Memo1};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    std::vector<QWidget*> order;
+    for (const TField field : kBoxTabOrder) order.push_back(box(field));
+    order.push_back(EndeButton);
+    order.push_back(Memo1);
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
