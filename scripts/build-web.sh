@@ -9,5 +9,7 @@ out=$(realpath -m "${1:-build/web}")
 ./scripts/web-npm.sh
 # Debian's Emscripten finds its JavaScript tools (acorn) through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release -DMIC_WEB_OUTPUT_DIR="$out" >/dev/null
+if [ ! -f build/wasm/CMakeCache.txt ] || ! grep -qxF "MIC_WEB_OUTPUT_DIR:PATH=$out" build/wasm/CMakeCache.txt; then
+  emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release -DMIC_WEB_OUTPUT_DIR="$out" >/dev/null
+fi
 cmake --build build/wasm -j"${MIC_JOBS:-2}" --target web_page

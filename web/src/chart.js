@@ -60,18 +60,51 @@ function buildControls(section, core) {
   summary.id = 'sweep-summary';
   summary.className = 'sweep-summary';
   plot.setAttribute('aria-labelledby', 'sweep-summary');
-  section.append(controls, plot, summary);
-  return { box, from, to, first, second, plot, summary };
+  // The numbers behind the lines, as a table for those who cannot see the
+  // chart; made only while it is open.
+  const details = document.createElement('details');
+  details.className = 'sweep-data';
+  details.innerHTML = '<summary>Chart data</summary>';
+  const table = document.createElement('table');
+  table.id = 'sweep-table';
+  details.append(table);
+  section.append(controls, plot, summary, details);
+  return { box, from, to, first, second, plot, summary, details, table };
 }
 
 function axisName(field) {
   return `${field.symbol} (${field.unit})`;
 }
 
+function cell(tag, text, value) {
+  const element = document.createElement(tag);
+  element.textContent = text;
+  if (value !== undefined) element.dataset.value = String(value);
+  return element;
+}
+
+// Each value in the chart's precision; data-value holds the whole number.
+function fillTable(table, columns, data, markNames) {
+  const head = document.createElement('tr');
+  head.append(...columns.map((name) => cell('th', name)), cell('th', 'check'));
+  const rows = [head];
+  for (let i = 0; i < data[0].length; i++) {
+    const row = document.createElement('tr');
+    for (const series of data) {
+      const value = series[i];
+      row.append(cell('td', value === null ? '–' : String(Number(value.toPrecision(6))), value ?? ''));
+    }
+    row.append(cell('td', markNames[i]));
+    rows.push(row);
+  }
+  table.replaceChildren(...rows);
+}
+
 export function makeChart(section, core) {
   const ui = buildControls(section, core);
   let plot = null;
   let plotKey = '';
+  let table = null;  // what the data table shows once it is opened
 
   function setRange() {
     const [lo, hi] = kRanges[core.fields[Number(ui.box.value)].name];
@@ -130,6 +163,7 @@ export function makeChart(section, core) {
     const firsts = new Array(count);
     const seconds = new Array(count);
     const marks = new Array(count);
+    const markNames = new Array(count);
     let marked = 0;
     let faults = 0;
     for (let i = 0; i < count; i++) {
@@ -140,6 +174,7 @@ export function makeChart(section, core) {
       marks[i] = flags & kSweepFlagged && firsts[i] !== null ? firsts[i] : null;
       if (flags & kSweepFlagged) marked++;
       if (flags & kSweepFault) faults++;
+      markNames[i] = flags & kSweepFault ? 'arithmetic error' : flags & kSweepFlagged ? 'replaced or flagged' : '';
     }
     const key = `${boxField.index}/${firstField.index}/${secondField?.index}`;
     if (!plot || key !== plotKey) {
@@ -148,6 +183,9 @@ export function makeChart(section, core) {
       plotKey = key;
     }
     plot.setData(secondField ? [xs, firsts, seconds, marks] : [xs, firsts, marks]);
+    const fieldsShown = secondField ? [boxField, firstField, secondField] : [boxField, firstField];
+    table = { columns: fieldsShown.map(axisName), data: secondField ? [xs, firsts, seconds] : [xs, firsts], markNames };
+    if (ui.details.open) fillTable(ui.table, table.columns, table.data, table.markNames);
 
     const shown = secondField ? `${axisName(firstField)} and ${axisName(secondField)}` : axisName(firstField);
     ui.summary.textContent =
@@ -159,6 +197,9 @@ export function makeChart(section, core) {
     section.dataset.recomputeMs = (performance.now() - started).toFixed(3);
   }
 
+  ui.details.addEventListener('toggle', () => {
+    if (ui.details.open && table) fillTable(ui.table, table.columns, table.data, table.markNames);
+  });
   ui.box.addEventListener('change', () => {
     setRange();
     redraw();

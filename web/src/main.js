@@ -13,7 +13,9 @@ async function main() {
   const parts = buildForm(document.getElementById('Form1'), core);
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
-  const page = bindPage({ core, parts, dialog, separator, afterPass: () => chart.redraw() });
+  const page = bindPage({
+    core, parts, dialog, separator, report: document.getElementById('report'), afterPass: () => chart.redraw(),
+  });
   page.openLink();
   const first = parts.boxes[core.tabOrder[0]];
   first.focus();

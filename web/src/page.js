@@ -3,15 +3,18 @@
 // exit rule, Enter a pass. After every pass the link and the chart follow.
 import { kStartMessages } from './layout.js';
 import { boxTextsFromFragment, fragmentOf } from './link.js';
+import { showReport } from './report.js';
 import { showView } from './show.js';
 
-export function bindPage({ core, parts, dialog, separator, afterPass }) {
+export function bindPage({ core, parts, report, dialog, separator, afterPass }) {
   const boxNames = core.fields.filter((f) => f.isBox).map((f) => f.name);
   let passed = false;  // until the first pass the message window shows its start lines
   let ending = false;  // End moves the focus to the first box, leaving nothing
 
   function show() {
-    showView(core, parts, passed ? core.messages() : kStartMessages);
+    const messages = passed ? core.messages() : kStartMessages;
+    showView(core, parts, messages);
+    showReport(report, core, messages);
   }
 
   function writeLink() {

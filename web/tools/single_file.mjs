@@ -49,7 +49,8 @@ function bundle(file) {
       continue;
     }
     if (/^\s*import\s/.test(line)) throw new Error(`${file}: an import this bundler does not know: ${line}`);
-    const def = line.match(/^export\s+default\s+(\w+);\s*$/) ?? line.match(/^export\s+\{\s*(\w+)\s+as\s+default\s*\};\s*$/);
+    const def = line.match(/^export\s+default\s+(\w+);\s*$/) ??
+      line.match(/^export\s+\{\s*(\w+)\s+as\s+default\s*\};\s*$/);
     if (def) {
       exported.push(`default: ${def[1]}`);
       continue;
