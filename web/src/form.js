@@ -82,7 +82,7 @@ function makeControl(row, core, parts) {
       element = document.createElement('div');
       element.setAttribute('role', 'log');
       element.setAttribute('aria-live', 'polite');
-      element.setAttribute('aria-labelledby', 'info_fenster');
+      element.setAttribute('aria-label', 'Message window');
       element.tabIndex = -1;
       parts.memo = element;
       break;
