@@ -41,8 +41,9 @@ export function launch(extraArgs = []) {
 }
 
 // A page that fails its test on any console error or uncaught exception.
-export async function openPage(browser, url, { locale } = {}) {
+export async function openPage(browser, url, { locale, onRequest } = {}) {
   const page = await browser.newPage();
+  if (onRequest) page.on('request', onRequest);
   const problems = [];
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('console', (message) => {

@@ -6,8 +6,9 @@
 //
 // The page's modules are bundled by a small rule that fits how they are
 // written: `import { a, b } from './x.js';` or `import x from './x.js';`
-// on one line, and `export` before a top-level function or const, or a
-// vendor module's `export default x;` / `export { x as default };`.
+// on one line, and `export` before a top-level function or const; of the
+// vendor modules (uPlot, the Emscripten module) only `export default x;` or
+// `export { x as default };` counts.
 // Each module becomes a function scope returning its exports.
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -40,6 +41,7 @@ function bundle(file) {
   modules.set(file, id);
   const exported = [];
   const lines = [];
+  const vendor = path.basename(file) === 'mic3201core.js' || !file.startsWith(path.resolve(pageDir, 'src'));
   for (const line of sourceOf(file).split('\n')) {
     const imp = line.match(importLine);
     if (imp) {
@@ -55,13 +57,15 @@ function bundle(file) {
       exported.push(`default: ${def[1]}`);
       continue;
     }
-    const decl = line.match(exportDecl);
+    // A vendor module is taken whole but for its default export: an
+    // `export` in one of its comments stays as it is.
+    const decl = vendor ? null : line.match(exportDecl);
     if (decl) {
       exported.push(decl[2] ?? decl[3] ?? decl[4] ?? decl[5]);
       lines.push(line.replace(/^export\s+/, ''));
       continue;
     }
-    if (/^export\s/.test(line)) throw new Error(`${file}: an export this bundler does not know: ${line}`);
+    if (!vendor && /^export\s/.test(line)) throw new Error(`${file}: an export this bundler does not know: ${line}`);
     lines.push(line);
   }
   const code = `const ${id} = (() => {\n${lines.join('\n')}\nreturn { ${exported.join(', ')} };\n})();\n`;
