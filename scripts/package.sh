@@ -49,6 +49,9 @@ expected=(
     usr/share/doc/mic3201calc/copyright
     usr/share/doc/mic3201calc/changelog.gz
     usr/share/doc/mic3201calc/LICENSE
+    usr/share/mic3201calc/web/index.html
+    usr/share/mic3201calc/web/mic3201calc.html
+    usr/share/mic3201calc/web/src/mic3201core.wasm
 )
 for file in "${expected[@]}"; do [[ -f $unpacked/$file ]] || fail "missing $file"; done
 [[ -x $unpacked/usr/bin/mic3201calc ]] || fail "the program is not executable"

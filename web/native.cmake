@@ -1,0 +1,20 @@
+# The native build's side of the web page: the target that builds it with
+# the Emscripten configuration of this tree (scripts/build-web.sh) into
+# build/web, its place in the installed system, and its tests.
+find_program(MIC_EMCMAKE emcmake)
+find_program(MIC_NODE node)
+if(NOT MIC_EMCMAKE OR NOT MIC_NODE)
+  message(STATUS "The web page is not built: emcmake or node is missing (scripts/install-deps.sh)")
+  return()
+endif()
+
+set(MIC_WEB_DIR ${CMAKE_BINARY_DIR}/web)
+add_custom_target(web ALL
+  COMMAND ${CMAKE_COMMAND} -E env MIC_JOBS=2 ${PROJECT_SOURCE_DIR}/scripts/build-web.sh ${MIC_WEB_DIR}
+  COMMENT "The web page in ${MIC_WEB_DIR}"
+  USES_TERMINAL)
+
+# The page, the one-file page and the chart library's licence.
+install(DIRECTORY ${MIC_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mic3201calc/web)
+
+add_subdirectory(tests)
