@@ -17,4 +17,13 @@ add_custom_target(web ALL
 # The page, the one-file page and the chart library's licence.
 install(DIRECTORY ${MIC_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mic3201calc/web)
 
+# The page's C++ natively, to compare its speed with the browser's.
+if(MIC_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+  add_executable(web_sweep_bench bench/chart_sweep_bench.cpp
+    core_binding/chart_sweep.cpp core_binding/page_session.cpp)
+  target_include_directories(web_sweep_bench PRIVATE core_binding)
+  target_link_libraries(web_sweep_bench PRIVATE mic3201core benchmark::benchmark)
+endif()
+
 add_subdirectory(tests)

@@ -48,7 +48,7 @@ add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${page_sources} ${MIC_WEB_OUTPUT_DIR}/src/
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/circuit.svg ${PROJECT_SOURCE_DIR}/assets/icon.svg
           ${MIC_WEB_OUTPUT_DIR}/
-  COMMAND ${CMAKE_COMMAND} -E copy ${uplot_dir}/uPlot.esm.js ${uplot_dir}/uPlot.min.css
+  COMMAND ${CMAKE_COMMAND} -E copy ${uplot_dir}/uPlot.iife.min.js ${uplot_dir}/uPlot.min.css
           ${CMAKE_CURRENT_SOURCE_DIR}/node_modules/uplot/LICENSE ${MIC_WEB_OUTPUT_DIR}/lib/
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:mic3201web> $<TARGET_FILE_DIR:mic3201web>/mic3201core.wasm
           ${MIC_WEB_OUTPUT_DIR}/src/

@@ -2,10 +2,12 @@
 // results drawn over it, every point a full pass of the core with the other
 // boxes as the page shows them. Points where a check replaced or flagged a
 // value are marked; a pass that ended in an arithmetic error leaves a gap.
-import uPlot from '../lib/uPlot.esm.js';
 import { kSweepFault, kSweepFlagged } from './core.js';
 
 export const kSweepPoints = 281;
+
+// uPlot, shipped in lib/ and loaded by the page before its modules run.
+const { uPlot } = globalThis;
 
 // The range each box is swept over unless the user sets another.
 const kRanges = {
@@ -158,6 +160,7 @@ export function makeChart(section, core) {
       [lo, hi] = [Number(ui.from.value), Number(ui.to.value)];
     }
     const rows = core.sweep(boxField.index, lo, hi, kSweepPoints, firstField.index, secondField?.index);
+    const swept = performance.now();
     const count = rows.length / 4;
     const xs = new Array(count);
     const firsts = new Array(count);
@@ -194,6 +197,8 @@ export function makeChart(section, core) {
     section.dataset.points = String(count);
     section.dataset.marks = String(marked);
     section.dataset.faults = String(faults);
+    // For the speed figures (bench/web_speed.sh): the core's passes, and all.
+    section.dataset.sweepMs = (swept - started).toFixed(3);
     section.dataset.recomputeMs = (performance.now() - started).toFixed(3);
   }
 

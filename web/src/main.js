@@ -20,6 +20,7 @@ async function main() {
   const first = parts.boxes[core.tabOrder[0]];
   first.focus();
   first.select();
+  document.body.dataset.readyMs = performance.now().toFixed(1);  // since navigation started
   document.body.dataset.ready = 'true';
 }
 

@@ -3,6 +3,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 export const kChromium = process.env.MIC_CHROMIUM ?? '/usr/bin/chromium';
@@ -13,15 +14,23 @@ const kTypes = {
   '.css': 'text/css', '.svg': 'image/svg+xml', '.wasm': 'application/wasm', '.png': 'image/png',
 };
 
-// Serves a folder on a free port of this machine.
+// Serves a folder on a free port of this machine, compressed as a web
+// server would.
 export async function serve(dir = kPageDir) {
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     const file = path.join(dir, path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, ''));
     try {
       const body = await readFile(file.endsWith('/') ? path.join(file, 'index.html') : file);
-      response.writeHead(200, { 'content-type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
+      const headers = { 'content-type': kTypes[path.extname(file)] ?? 'application/octet-stream' };
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        headers['content-encoding'] = 'gzip';
+        response.writeHead(200, headers);
+        response.end(gzipSync(body));
+      } else {
+        response.writeHead(200, headers);
+        response.end(body);
+      }
     } catch {
       response.writeHead(404);
       response.end();

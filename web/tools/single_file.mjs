@@ -81,7 +81,9 @@ bundle(path.resolve(pageDir, entry[1]));
 const code = finished.join('\n').replaceAll('</script', '<\\/script');
 
 html = html
-  .replace(/<link rel="modulepreload"[^>]*>\n?/g, '')
+  .replace(/<link rel="(modulepreload|preload)"[^>]*>\n?/g, '')
+  .replace(/<script defer src="([^"]+)"><\/script>/g,
+    (_, src) => `<script>\n${read(path.join(pageDir, src)).replaceAll('</script', '<\\/script')}\n</script>`)
   .replace(/<link rel="stylesheet" href="([^"]+)">/g,
     (_, href) => `<style>\n${read(path.join(pageDir, href))}\n</style>`)
   .replace(/href="icon.svg"/, `href="${dataUri(path.join(pageDir, 'icon.svg'), 'image/svg+xml')}"`)
