@@ -117,6 +117,7 @@ describe('themes and sizes', () => {
       assert.equal(fit.scrolls, false);
       assert.ok(fit.formWidth <= fit.viewport);
       assert.ok(Math.abs(fit.boxShare - 41 / 497) < 0.002, 'the box keeps its share of the window');
+      if (viewport.isMobile) assert.deepEqual(await axeViolations(page), [], 'readable on a phone');
       if (viewport.width >= 3840) assert.ok(fit.formWidth > 1200, 'a big screen shows a big window');
       if (viewport.width === 640) assert.ok(fit.formWidth >= 497, 'zoom makes the window larger');
       await page.close();
