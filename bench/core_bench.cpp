@@ -56,10 +56,10 @@ public:
     bool ShowsText(TField, std::string_view) const override { return false; }
     void ShowFieldText(TField, const std::string& text) override { benchmark::DoNotOptimize(text); }
     void SetFieldColor(TField, TColor) override {}
+    TDecimalSeparator DecimalSeparator() const override { return {}; }
 };
 
 void BM_RecalculateDiscarding(benchmark::State& state) {
-    SetDecimalSeparator(".");
     TDesignState design;
     TDiscardingView view;
     for (auto _ : state) Recalculate(design, view);
@@ -68,14 +68,10 @@ BENCHMARK(BM_RecalculateDiscarding);
 
 // The stand-alone view: texts compared and kept, change rules on write-back.
 void BM_RecalculateStandalone(benchmark::State& state) {
-    SetDecimalSeparator(".");
     TDesignState design;
     TStandaloneView view;
     WriteStartValues(design, view);
-    for (auto _ : state) {
-        view.history.clear();
-        Recalculate(design, view);
-    }
+    for (auto _ : state) Recalculate(design, view);
 }
 BENCHMARK(BM_RecalculateStandalone);
 
