@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -21,6 +23,32 @@ constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
 
 // One UTF-8 character at most.
 constexpr size_t kLongestSeparator = 4;
+
+// The library's exact conversions between doubles and decimal texts. Where
+// its <charconv> has no floating-point conversions (the C++ library of the
+// WebAssembly toolchain), the C library's do the same in the "C" locale that
+// such a process never leaves.
+#if defined(__cpp_lib_to_chars)
+const char* ScientificDigits(char* buf, size_t size, double magnitude) {
+    return std::to_chars(buf, buf + size, magnitude, std::chars_format::scientific, 17).ptr;
+}
+
+// False when the value lies beyond the range of a double or too close to zero.
+bool ReadCanonical(const std::string& text, double& value) {
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), last, value);
+    return ec == std::errc() && ptr == last;
+}
+#else
+const char* ScientificDigits(char* buf, size_t size, double magnitude) {
+    return buf + std::snprintf(buf, size, "%.17e", magnitude);
+}
+
+bool ReadCanonical(const std::string& text, double& value) {
+    value = std::strtod(text.c_str(), nullptr);
+    return !std::isinf(value) && value != 0;  // the text has a non-zero digit
+}
+#endif
 
 // A text written from its last character back to its first and turned into
 // a string once; the longest is a minus, 18 digits, a separator and three
@@ -112,14 +140,13 @@ uint64_t EightDigits(const char* chars) {
 TExpansion Expand18(double magnitude) {
     char buf[32];
     // d.ddddddddddddddddde+XXX: one digit, point, 17 digits, exponent.
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude,
-                                   std::chars_format::scientific, 17);
+    const char* const end = ScientificDigits(buf, sizeof buf, magnitude);
     buf[1] = buf[0];  // the 18 digits side by side from buf + 1
     TExpansion x;
     x.digits = static_cast<uint64_t>((buf[1] - '0') * 10 + (buf[2] - '0')) * kPowersOfTen[16] +
                EightDigits(buf + 3) * kPowersOfTen[8] + EightDigits(buf + 11);
     int exponent = 0;
-    for (const char* p = buf + 21; p < res.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    for (const char* p = buf + 21; p < end; ++p) exponent = exponent * 10 + (*p - '0');
     x.E = exponent + 1;  // the magnitude is at least 1: no minus sign
     return x;
 }
@@ -180,7 +207,8 @@ constexpr double kScaledLimit = 1e14;
 // more binary places its expansion ends in 25 or 75, and a half has at most
 // 15 digits), so no tie of the 18-digit rounding decides here.
 uint64_t RoundScaled(double magnitude, int decimals) {
-    const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+    uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const int biasedExponent = static_cast<int>(bits >> 52);
     uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
     if (biasedExponent != 0) mantissa |= uint64_t{1} << 52;
@@ -234,16 +262,12 @@ std::optional<double> ConvertParts(bool negative, std::string_view intDigits,
     canonical += std::to_string(exponent);
 
     double value = 0;
-    const char* first = canonical.data();
-    const char* last = first + canonical.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc::result_out_of_range) {
+    if (!ReadCanonical(canonical, value)) {
         // Beyond the range of a double is not a number; too small for it is
         // the nearest double, a zero of the text's sign.
         if (DecimalExponent(intDigits, fracDigits, exponent) > 0) return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || ptr != last) return std::nullopt;
     return value;
 }
 
