@@ -13,7 +13,8 @@ packages=(
   locales
   # the .deb and its checks
   dpkg-dev file desktop-file-utils appstream lintian
-  # the web page: Emscripten (its optimiser needs acorn), and Chromium for its tests
+  # the core built for WebAssembly and its tests under Node.js; the web page's
+  # tests in Chromium
   emscripten node-acorn chromium
   # the screen reader check (AT-SPI)
   at-spi2-core gsettings-desktop-schemas python3-pyatspi dbus

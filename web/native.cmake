@@ -20,8 +20,7 @@ install(DIRECTORY ${MIC_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mic3201ca
 # The page's C++ natively, to compare its speed with the browser's.
 if(MIC_BUILD_BENCH)
   find_package(benchmark REQUIRED)
-  add_executable(web_sweep_bench bench/chart_sweep_bench.cpp
-    core_binding/chart_sweep.cpp core_binding/page_session.cpp)
+  add_executable(web_sweep_bench bench/chart_sweep_bench.cpp core_binding/chart_sweep.cpp)
   target_include_directories(web_sweep_bench PRIVATE core_binding)
   target_link_libraries(web_sweep_bench PRIVATE mic3201core benchmark::benchmark)
 endif()

@@ -7,7 +7,6 @@ set(MIC_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the finished
 set(binding_sources
   core_binding/chart_sweep.cpp
   core_binding/exports.cpp
-  core_binding/page_session.cpp
 )
 set(exported_functions
   _mic_start _mic_type _mic_leave _mic_enter _mic_fault _mic_text _mic_color _mic_state
@@ -16,10 +15,8 @@ set(exported_functions
   _mic_color_name _mic_sweep _mic_sweep_rows _malloc _free)
 list(JOIN exported_functions "," exported_list)
 set(link_options
-  -fexceptions
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore
   -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1
   -sFILESYSTEM=0
   "-sEXPORTED_FUNCTIONS=${exported_list}"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPF64"
@@ -41,7 +38,7 @@ set_target_properties(mic3201web_single PROPERTIES OUTPUT_NAME mic3201core-singl
 # runs npm ci first), the module; then the one-file page made from them.
 file(GLOB page_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.js ${CMAKE_CURRENT_SOURCE_DIR}/src/*.css)
 set(uplot_dir ${CMAKE_CURRENT_SOURCE_DIR}/node_modules/uplot/dist)
-add_custom_target(web_page ALL
+add_custom_target(web_page
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${MIC_WEB_OUTPUT_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MIC_WEB_OUTPUT_DIR}/src ${MIC_WEB_OUTPUT_DIR}/lib
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/index.html ${MIC_WEB_OUTPUT_DIR}/

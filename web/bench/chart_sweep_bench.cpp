@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "chart_sweep.h"
-#include "page_session.h"
+#include "design_session.h"
 
 static void LeaveBox(benchmark::State& state) {
-    TPageSession session;
-    session.Start(".");
+    TDesignSession session;
     for (auto _ : state) {
         session.Leave(TField::u_led);
         benchmark::DoNotOptimize(session.View().Text(TField::f_mic3201).data());
@@ -17,8 +16,7 @@ static void LeaveBox(benchmark::State& state) {
 BENCHMARK(LeaveBox);
 
 static void ChartSweep(benchmark::State& state) {
-    TPageSession session;
-    session.Start(".");
+    const TDesignSession session;
     for (auto _ : state) {
         auto points = SweepBox(session, TField::u_in, 6, 20, 281, TField::f_mic3201, TField::PWM_duty);
         benchmark::DoNotOptimize(points.data());

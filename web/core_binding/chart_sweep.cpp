@@ -16,7 +16,7 @@ bool AnyFieldMarked(const TStandaloneView& view) {
 
 }  // namespace
 
-std::vector<TSweepPoint> SweepBox(const TPageSession& session, TField box, double from, double to,
+std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, double from, double to,
                                   int count, TField first, std::optional<TField> second) {
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     std::vector<TSweepPoint> points;
@@ -29,7 +29,7 @@ std::vector<TSweepPoint> SweepBox(const TPageSession& session, TField box, doubl
         TStandaloneView view = session.View();
         TSweepPoint point{x, kNone, kNone, 0};
         try {
-            const std::string text = FieldText(box, x);
+            const std::string text = FieldText(box, x, view.DecimalSeparator());
             WriteField(state, view, box, text);  // typed over the whole text
             BoxExit(state, view, box, text);
             point.first = Value(state, first);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fields.h"
-#include "page_session.h"
+#include "design_session.h"
 
 // What a point's pass did besides its results.
 enum TSweepMark : unsigned {
@@ -24,5 +24,5 @@ struct TSweepPoint {
 
 // `count` evenly spaced values from `from` to `to`, each typed into `box` and
 // the box left, starting from the session's design every time.
-std::vector<TSweepPoint> SweepBox(const TPageSession& session, TField box, double from, double to,
+std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, double from, double to,
                                   int count, TField first, std::optional<TField> second);

@@ -3,14 +3,17 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "chart_sweep.h"
-#include "page_session.h"
+#include "design_session.h"
 
 namespace {
 
-TPageSession session;
+// The page's one design; mic_start makes it before any other call.
+std::optional<TDesignSession> session;
+std::string fault;  // the error dialog's text for the last event
 std::string spoken;
 std::vector<double> sweepOut;
 
@@ -22,40 +25,47 @@ TField FieldOf(int i) { return static_cast<TField>(i); }
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void mic_start(const char* separator) { session.Start(separator); }
+// The window as start-up leaves it, with the locale's decimal point.
+EMSCRIPTEN_KEEPALIVE void mic_start(const char* localePoint) {
+    session.emplace(SeparatorFromLocalePoint(localePoint));
+    fault.clear();
+}
 
+// The user changed a box's text (the page shows it already): its change rule runs.
 EMSCRIPTEN_KEEPALIVE void mic_type(int box, const char* text) {
-    if (IsBox(box)) session.Type(FieldOf(box), text);
+    fault.clear();
+    if (IsBox(box)) session->Type(FieldOf(box), text);
 }
 
 EMSCRIPTEN_KEEPALIVE void mic_leave(int box) {
-    if (IsBox(box)) session.Leave(FieldOf(box));
+    fault.clear();
+    if (IsBox(box)) fault = session->Leave(FieldOf(box));
 }
 
-EMSCRIPTEN_KEEPALIVE void mic_enter() { session.Enter(); }
+EMSCRIPTEN_KEEPALIVE void mic_enter() { fault = session->PressEnter(); }
 
-EMSCRIPTEN_KEEPALIVE const char* mic_fault() { return session.Fault().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* mic_fault() { return fault.c_str(); }
 
 // What the view was given.
 EMSCRIPTEN_KEEPALIVE const char* mic_text(int field) {
-    return IsField(field) ? session.View().Text(FieldOf(field)).c_str() : "";
+    return IsField(field) ? session->View().Text(FieldOf(field)).c_str() : "";
 }
 
 // The colour last set (a TColor), or -1 while the field keeps its design colour.
 EMSCRIPTEN_KEEPALIVE int mic_color(int field) {
     if (!IsField(field)) return -1;
-    const auto color = session.View().Color(FieldOf(field));
+    const auto color = session->View().Color(FieldOf(field));
     return color ? static_cast<int>(*color) : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE int mic_state(int field) {
-    return IsField(field) ? static_cast<int>(StateOf(session.View().Color(FieldOf(field)))) : 0;
+    return IsField(field) ? static_cast<int>(StateOf(session->View().Color(FieldOf(field)))) : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int mic_message_count() { return static_cast<int>(session.View().messages.size()); }
+EMSCRIPTEN_KEEPALIVE int mic_message_count() { return static_cast<int>(session->View().Messages().size()); }
 
 EMSCRIPTEN_KEEPALIVE const char* mic_message(int i) {
-    const auto& lines = session.View().messages;
+    const auto lines = session->View().Messages();
     return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
 }
 
@@ -103,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE const double* mic_sweep(int box, double from, double to, in
     sweepOut.clear();
     if (!IsBox(box) || !IsField(first) || count < 1 || count > 100000) return sweepOut.data();
     const std::optional<TField> other = IsField(second) ? std::optional(FieldOf(second)) : std::nullopt;
-    for (const TSweepPoint& p : SweepBox(session, FieldOf(box), from, to, count, FieldOf(first), other)) {
+    for (const TSweepPoint& p : SweepBox(*session, FieldOf(box), from, to, count, FieldOf(first), other)) {
         sweepOut.insert(sweepOut.end(), {p.x, p.first, p.second, static_cast<double>(p.marks)});
     }
     return sweepOut.data();
