@@ -80,7 +80,10 @@ export function bindPage({ core, parts, report, dialog, separator, afterPass }) 
   });
 
   // End returns the page to the start-up design, as the program starts anew.
+  // An error that leaving the box raised on the way to End stops it there,
+  // as the window's error box takes the click.
   function end() {
+    if (dialog.isOpen()) return;
     start();
     const url = new URL(window.location.href);
     url.hash = '';

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { launch, openPage, serve } from './browser.mjs';
-import { closeErrorDialog, kBoxTabOrder, readPage, settle, typeOver } from './page_driver.mjs';
+import { closeErrorDialog, kBoxTabOrder, readPage, typeOver } from './page_driver.mjs';
 
 const kCli = process.env.MIC_CLI;
 
@@ -64,8 +64,8 @@ after(async () => {
 
 for (const [name, boxes] of kDesigns) {
   test(name, { skip: !kCli && 'MIC_CLI names no mic3201calc-cli' }, async () => {
-    await page.click('#EndeButton');  // the page as it starts
-    await settle(page);
+    await page.goto(`${server.url}index.html`);  // a fresh page, as the window test opens a fresh window
+    await page.waitForSelector('body[data-ready="true"]');
     const errors = [];
     const typed = kBoxTabOrder.filter((box) => box in boxes);
     for (const box of typed) {
@@ -75,8 +75,8 @@ for (const [name, boxes] of kDesigns) {
       await typeOver(page, boxes[box]);
     }
     await page.keyboard.press(typed.length ? 'Tab' : 'Enter');
-    const shownError = (await readPage(page)).error ?? await closeErrorDialog(page);
-    if (shownError) errors.push(shownError);
+    const lastError = await closeErrorDialog(page);
+    if (lastError) errors.push(lastError);
     const shown = await readPage(page);
 
     const expected = cliDesign(boxes);
