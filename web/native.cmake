@@ -14,8 +14,11 @@ add_custom_target(web ALL
   COMMENT "The web page in ${MIC_WEB_DIR}"
   USES_TERMINAL)
 
-# The page, the one-file page and the chart library's licence.
-install(DIRECTORY ${MIC_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mic3201calc/web)
+# The page and the one-file page, plain data files; the chart library's
+# licence goes into the package's copyright file instead.
+install(DIRECTORY ${MIC_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mic3201calc/web
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+        PATTERN LICENSE EXCLUDE)
 
 # The page's C++ natively, to compare its speed with the browser's.
 if(MIC_BUILD_BENCH)
