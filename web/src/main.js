@@ -13,10 +13,19 @@ async function main() {
   const parts = buildForm(document.getElementById('Form1'), core);
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
+  // The window first: the chart is drawn once the window has shown, with the
+  // design as it stands then, and after every pass from then on.
+  let chartShown = false;
+  const showChart = () => {
+    chartShown = true;
+    chart.redraw();
+  };
   const page = bindPage({
-    core, parts, dialog, separator, report: document.getElementById('report'), afterPass: () => chart.redraw(),
+    core, parts, dialog, separator, report: document.getElementById('report'),
+    afterPass: () => { if (chartShown) chart.redraw(); },
   });
   page.openLink();
+  requestAnimationFrame(() => setTimeout(() => { if (!chartShown) showChart(); }));
   const first = parts.boxes[core.tabOrder[0]];
   first.focus();
   first.select();

@@ -19,6 +19,7 @@ after(async () => {
 
 // The chart's numbers from its data table, and its counts.
 async function readChart(page) {
+  await page.waitForSelector('#sweep[data-points]');
   return page.evaluate(() => {
     const details = document.querySelector('.sweep-data');
     details.open = true;
