@@ -132,6 +132,27 @@ private slots:
         QVERIFY(QFile::exists(folder.filePath("l.png")));
     }
 
+    // A platform named for windows, with no display to show them on, does
+    // not stop a chart: files are drawn offscreen.
+    void chartNeedsNoDisplayWhateverThePlatform_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("X11") << "xcb";
+        QTest::newRow("Wayland") << "wayland";
+        QTest::newRow("no such platform") << "nonesuch";
+    }
+    void chartNeedsNoDisplayWhateverThePlatform() {
+        QFETCH(QString, platform);
+        QTemporaryDir folder;
+        TCliSetup setup;
+        setup.environment.remove("DISPLAY");
+        setup.environment.remove("WAYLAND_DISPLAY");
+        setup.environment.insert("QT_QPA_PLATFORM", platform);
+        const TCliRun run({"--sweep", "u_in=6:7:1", "--chart", folder.filePath("c.svg")}, setup);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QVERIFY(QSvgRenderer(folder.filePath("c.svg")).isValid());
+    }
+
     // Another renderer than Qt's own must draw the SVG as well.
     void svgDrawsWithRsvg() {
         const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
