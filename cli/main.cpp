@@ -15,11 +15,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "mic3201calc-cli: %s\n", error.what());
         return 2;
     }
-    if (options.help || options.version) {
-        const std::string text(options.help ? HelpText() : VersionText());
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return 0;
-    }
+    if (options.help) return PrintText(HelpText());
+    if (options.version) return PrintText(VersionText());
     if (options.sweeps.empty()) return PrintDesign(options);
     if (!options.chart.empty()) return DrawSweepChart(options);
     return PrintSweep(options);

@@ -1,6 +1,7 @@
 // Mistakes on the command line: one line on stderr naming the option and the
-// text, exit status 2, nothing on stdout and no chart file. A chart that
-// cannot be written: exit status 1 and no file, not even a temporary one.
+// text, exit status 2, nothing on stdout and no chart file. A chart or an
+// output that cannot be written: exit status 1 and no file, not even a
+// temporary one.
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +85,29 @@ private slots:
         QVERIFY2(run.err.startsWith("mic3201calc-cli: cannot write '" + chart.toUtf8() + "'"), run.err.constData());
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"taken.png"});
+    }
+
+    // stdout that takes nothing (a full disk): exit status 1 and one line
+    // saying so, whatever was to be printed; no chart from a sweep cut short.
+    void unwritableStdoutIsExitOne_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("help") << QStringList{"--help"};
+        QTest::newRow("version") << QStringList{"--version"};
+        QTest::newRow("design") << QStringList{"--u_in", "15"};
+        QTest::newRow("design as json") << QStringList{"--format", "json"};
+        QTest::newRow("sweep") << QStringList{"--sweep", "u_in=6:20:0.001"};
+        QTest::newRow("rows beside a chart")
+            << QStringList{"--sweep", "u_in=6:20:0.01", "--chart", "c.svg", "--format", "json"};
+    }
+    void unwritableStdoutIsExitOne() {
+        QFETCH(QStringList, args);
+        QTemporaryDir folder;
+        TCliSetup setup = TCliRun::InFolder(folder.path());
+        setup.stdoutFile = "/dev/full";
+        const TCliRun run(args, setup);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QByteArray("mic3201calc-cli: cannot write to standard output\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 };
 
