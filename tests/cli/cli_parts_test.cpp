@@ -1,7 +1,8 @@
-// Parts of the command line tested in the process: what a sweep visits, and
-// how it ends when its output fails.
+// Parts of the command line tested in the process: the points a sweep
+// visits, and how it ends when its output fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -29,6 +30,51 @@ TEST(SweepOutput, StopsAtTheFirstFailedWrite) {
     // The first block handed on holds 64 KiB: some hundred rows of csv.
     EXPECT_GT(totals.points, 10);
     EXPECT_LT(totals.points, 1000);
+}
+
+// Ranges whose TO - FROM or i * STEP lie beyond the largest double: counted
+// right, every point finite and none beyond TO.
+TEST(SweepRange, WideRangesStayFiniteAndEndAtTo) {
+    constexpr double kMax = 1.7976931348623157e308;
+    const struct {
+        const char* text;
+        std::int64_t count;
+        double first, last;
+    } cases[] = {
+        {"u_in=-1e308:1e308:1e306", 201, -1e308, 1e308},
+        {"u_in=1e308:-1e308:-1e306", 201, 1e308, -1e308},
+        {"r_sense=-1.7976931348623157e308:1.7976931348623157e308:1.7976931348623157e308", 3, -kMax, kMax},
+        // 3 * STEP rounds beyond the largest double: the last point is TO.
+        {"Lin=0:1.7976931348623157e308:5.992310449541053e307", 4, 0, kMax},
+        {"Lin=0:1.7976931348623157e308:6e307", 3, 0, 1.2e308},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TSweepRange range = TSweepRange::Parse(c.text);
+        ASSERT_EQ(range.Count(), c.count);
+        EXPECT_EQ(range.ValueAt(0), c.first);
+        EXPECT_EQ(range.ValueAt(c.count - 1), c.last);
+        const double low = std::min(c.first, c.last), high = std::max(c.first, c.last);
+        double previous = c.first;
+        for (std::int64_t i = 0; i < range.Count(); ++i) {
+            const double value = range.ValueAt(i);
+            ASSERT_TRUE(std::isfinite(value)) << "point " << i;
+            ASSERT_TRUE(value >= low && value <= high) << "point " << i << ": " << value;
+            if (i > 0) {
+                ASSERT_NE(value, previous) << "point " << i;
+            }
+            previous = value;
+        }
+    }
+}
+
+TEST(SweepRange, TooManyPointsOverAWideRange) {
+    try {
+        TSweepRange::Parse("u_in=-1e308:1e308:1e300");
+        FAIL() << "no error";
+    } catch (const TRangeError& error) {
+        EXPECT_STREQ(error.what(), "more than 1000000 points");
+    }
 }
 
 }  // namespace
