@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design_run.h"
+#include "quoted_argument.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ double ToDouble(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw TRangeError("'" + std::string(text) + "' is beyond the range of a double");
+        throw TRangeError(QuotedArgument(text) + " is beyond the range of a double");
     return value;
 }
 
@@ -132,12 +133,12 @@ TSweepRange TSweepRange::Parse(std::string_view text) {
     const std::string_view name = text.substr(0, equals);
     const std::optional<TField> box = FieldNamed(name);
     if (!box || !IsInputBox(*box))
-        throw TRangeError("'" + std::string(name) +
-                          "' is no input box (u_in, u_led, i_led, u_f, Lin, r_sense)");
+        throw TRangeError(QuotedArgument(name) +
+                          " is no input box (u_in, u_led, i_led, u_f, Lin, r_sense)");
     const std::vector<std::string_view> parts = Split(text.substr(equals + 1), ':');
     if (parts.size() != 3) throw TRangeError("expected NAME=FROM:TO:STEP");
     for (std::string_view part : parts)
-        if (!IsNumberText(part)) throw TRangeError("'" + std::string(part) + "' is not a number");
+        if (!IsNumberText(part)) throw TRangeError(QuotedArgument(part) + " is not a number");
 
     TSweepRange range;
     range.box_ = *box;

@@ -55,6 +55,22 @@ private slots:
         QTest::newRow("plot without chart") << QStringList{"--plot", "T_a"} << "--plot 'T_a': needs --chart";
         QTest::newRow("size too small") << sweep + QStringList{"--size", "100x100"} << "--size '100x100'";
         QTest::newRow("size not a size") << sweep + QStringList{"--size", "big"} << "--size 'big'";
+        // The argument as typed, but on one line, with no terminal control and short.
+        QTest::newRow("newline in a value")
+            << QStringList{"--u_in", "5\nmic3201calc-cli: fake"} << "--u_in '5\\nmic3201calc-cli: fake': the box";
+        QTest::newRow("terminal control in a value")
+            << QStringList{"--Lin", "\x1b[2J\x1b]0;title\a47"} << "--Lin '\\x1b[2J\\x1b]0;title\\x0747'";
+        QTest::newRow("C1 control and reordering")
+            << QStringList{"--i_led", QString::fromUtf8("0.3\u009b2J\u202e")} << "--i_led '0.3\\u009b2J\\u202e'";
+        QTest::newRow("100 kB value")
+            << QStringList{"--u_in", QString(100000, '9')}
+            << "--u_in '" + QString(50, '9') + QString::fromUtf8("…' (100000 bytes): the box");
+        QTest::newRow("newline in an option") << QStringList{"--u_in\n", "5"} << "unknown option '--u_in\\n'";
+        QTest::newRow("tab in a range")
+            << QStringList{"--sweep", "u_in=6:2\t0:1"} << "--sweep 'u_in=6:2\\t0:1': '2\\t0' is not a number";
+        QTest::newRow("long range name")
+            << QStringList{"--sweep", QString(200, 'x') + "=1:2:1"}
+            << QString::fromUtf8("(206 bytes): '") + QString(50, 'x') + QString::fromUtf8("…' (200 bytes) is no input box");
     }
     void mistakeIsOneLineAndNothingWritten() {
         QFETCH(QStringList, args);
@@ -67,6 +83,7 @@ private slots:
         QVERIFY2(err.startsWith("mic3201calc-cli: ") && err.endsWith('\n') && err.count('\n') == 1,
                  qPrintable(err));
         QVERIFY2(err.contains(said), qPrintable(err));
+        QVERIFY2(err.size() < 400, qPrintable(err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 

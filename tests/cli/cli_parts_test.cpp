@@ -1,14 +1,17 @@
 // Parts of the command line tested in the process: the points a sweep
-// visits, and how it ends when its output fails.
+// visits, how it ends when its output fails, and how a usage error shows
+// the argument it names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "csv_writer.h"
 #include "out_buffer.h"
+#include "quoted_argument.h"
 #include "sweep.h"
 #include "sweep_range.h"
 
@@ -74,6 +77,35 @@ TEST(SweepRange, TooManyPointsOverAWideRange) {
         FAIL() << "no error";
     } catch (const TRangeError& error) {
         EXPECT_STREQ(error.what(), "more than 1000000 points");
+    }
+}
+
+// What a shell can pass but a terminal must not receive as it is: bytes
+// that are no UTF-8, control characters, and the edges of shortening.
+std::string Repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+TEST(QuotedArgument, ShowsEveryTextOnOneShortLine) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"12.5", "'12.5'"},
+        {"µH \\ 'x'", "'µH \\\\ 'x''"},
+        {"\xff\xc3(\xe2\x82", R"('\xff\xc3(\xe2\x82')"},          // no UTF-8
+        {"\xc0\xaf\xed\xa0\x80", R"('\xc0\xaf\xed\xa0\x80')"},    // overlong, surrogate
+        {"\x1b[31m\x7f\xc2\x85\xe2\x81\xa6", R"('\x1b[31m\x7f\u0085\u2066')"},
+        {std::string(60, 'a'), "'" + std::string(60, 'a') + "'"},
+        {std::string(61, 'a'), "'" + std::string(50, 'a') + "…' (61 bytes)"},
+        {std::string(70, '\n'), "'" + Repeated("\\n", 50) + "…' (70 bytes)"},
+        {Repeated("µ", 20) + std::string(60, '\xff'),
+         "'" + Repeated("µ", 20) + Repeated("\\xff", 30) + "…' (100 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(QuotedArgument(c.text), c.shown);
     }
 }
 
