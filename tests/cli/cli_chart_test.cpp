@@ -153,6 +153,34 @@ private slots:
         QVERIFY(QSvgRenderer(folder.filePath("c.svg")).isValid());
     }
 
+    // Where the program cannot learn its own path (no /proc, as in a chroot
+    // or a sandbox), a chart module in the working folder is not loaded: it
+    // could be anyone's. Runs in a user and mount namespace of its own, with
+    // an empty /proc.
+    void moduleIsNeverLoadedFromTheWorkingFolder() {
+        const QString hideProc = "mount -t tmpfs none /proc && ! test -e /proc/self/exe && exec \"$0\" \"$@\"";
+        const QStringList unshare = {"--user", "--map-root-user", "--mount", "sh", "-c", hideProc};
+        QProcess probe;
+        probe.start("unshare", unshare + QStringList{"true"});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no user and mount namespace to hide /proc in");
+
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(MIC_PLANTED_MODULE, folder.filePath("mic3201calc-cli-chart.so")));
+        QProcess cli;
+        cli.setWorkingDirectory(folder.path());
+        cli.start("unshare", unshare + QStringList{MIC_CLI_PATH, "--sweep", "u_in=6:7:1", "--chart", "c.svg"});
+        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY2(!QFile::exists(folder.filePath("PLANTED")), "the planted library was loaded");
+        // Unless the program is installed, the module is not found where it
+        // would be installed, and the message says where that is.
+        const QByteArray err = cli.readAllStandardError();
+        if (cli.exitCode() != 0)
+            QVERIFY2(err.startsWith("mic3201calc-cli: cannot load the chart module: not found (looked for /") &&
+                         err.count('\n') == 1,
+                     err.constData());
+    }
+
     // Another renderer than Qt's own must draw the SVG as well.
     void svgDrawsWithRsvg() {
         const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");

@@ -1,6 +1,6 @@
 // Parts of the command line tested in the process: the points a sweep
 // visits, how it ends when its output fails, and how a usage error shows
-// the argument it names.
+// the argument it names, where the chart module is looked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "chart_loader.h"
 #include "csv_writer.h"
 #include "out_buffer.h"
 #include "quoted_argument.h"
@@ -106,6 +107,22 @@ TEST(QuotedArgument, ShowsEveryTextOnOneShortLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(QuotedArgument(c.text), c.shown);
+    }
+}
+
+// The chart module is looked for by absolute paths only, also when the
+// program's own path is unknown.
+TEST(ChartModule, LookedForByAbsolutePathsOnly) {
+    const std::vector<std::string> beside = ChartModuleCandidates("/opt/mic/bin/mic3201calc-cli");
+    ASSERT_EQ(beside.size(), 2u);
+    EXPECT_EQ(beside[0], "/opt/mic/bin/mic3201calc-cli-chart.so");
+    EXPECT_TRUE(beside[1].starts_with("/opt/mic/bin/")) << beside[1];
+    for (const auto& program : {std::optional<std::string_view>(), std::optional<std::string_view>("mic3201calc-cli"),
+                                std::optional<std::string_view>("./bin/mic3201calc-cli")}) {
+        const std::vector<std::string> installed = ChartModuleCandidates(program);
+        ASSERT_EQ(installed.size(), 1u);
+        EXPECT_TRUE(installed[0].starts_with('/')) << installed[0];
+        EXPECT_TRUE(installed[0].ends_with("/mic3201calc/plugins/mic3201calc-cli-chart.so")) << installed[0];
     }
 }
 
