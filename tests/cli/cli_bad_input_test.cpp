@@ -2,9 +2,12 @@
 // text, exit status 2, nothing on stdout and no chart file. A chart or an
 // output that cannot be written: exit status 1 and no file, not even a
 // temporary one.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "cli_process.h"
 
@@ -102,6 +105,48 @@ private slots:
         QVERIFY2(run.err.startsWith("mic3201calc-cli: cannot write '" + chart.toUtf8() + "'"), run.err.constData());
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"taken.png"});
+    }
+
+    // A disk that fills up while the chart is written, as a file size limit
+    // (which needs no privileges): exit status 1, one line, and the old
+    // chart as it was, also when only the last byte is missing. With the
+    // limit's signal at its default the program must not be killed by it.
+    void chartOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("missing");  // bytes short of the whole picture; -1: 1 KiB in all
+        QTest::addColumn<bool>("signalIgnored");
+        QTest::newRow("svg, one byte short") << "c.svg" << qint64(1) << false;
+        QTest::newRow("svg, 20 KiB short") << "c.svg" << qint64(20480) << true;
+        QTest::newRow("png, one byte short") << "c.png" << qint64(1) << true;
+        QTest::newRow("png, 1 KiB") << "c.png" << qint64(-1) << false;
+    }
+    void chartOnAFullDiskKeepsTheOldFile() {
+        QFETCH(QString, name);
+        QFETCH(qint64, missing);
+        QFETCH(bool, signalIgnored);
+        const QStringList args{"--sweep", "u_in=6:20:0.1", "--chart", name, "--size", "400x300"};
+        QTemporaryDir folder;
+        QVERIFY(TCliRun(args, folder.path()).exitCode == 0);  // the whole picture's size
+        const qint64 whole = QFileInfo(folder.filePath(name)).size();
+        QVERIFY(whole > 2048);
+        const qint64 limit = missing < 0 ? 1024 : whole - missing;
+        QFile old(folder.filePath(name));
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate) && old.write("OLD\n") == 4);
+        old.close();
+
+        TCliSetup setup = TCliRun::InFolder(folder.path());
+        setup.inChild = [limit, signalIgnored] {
+            std::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
+            const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+            setrlimit(RLIMIT_FSIZE, &size);
+        };
+        const TCliRun run(args, setup);
+        QCOMPARE(run.exitCode, 1);
+        const QByteArray said = "mic3201calc-cli: cannot write '" + name.toUtf8() + "': ";
+        QVERIFY2(run.err.startsWith(said) && run.err.count('\n') == 1, run.err.constData());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("OLD\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name});
     }
 
     // stdout that takes nothing (a full disk): exit status 1 and one line
