@@ -132,6 +132,30 @@ private slots:
         QVERIFY(QFile::exists(folder.filePath("l.png")));
     }
 
+    // A long sweep is drawn with no more points than the chart's pixels can
+    // show: at most four a pixel column on each line, and one marker a pixel
+    // (the marked stretches here rise or stay flat, so each passes fewer
+    // pixels than the chart's width and height together), not one for each
+    // of some 14,000 marked points.
+    void longSweepIsThinnedToThePixels() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("long.svg");
+        QStringList args = kSupplySweep;
+        args[1] = "u_in=6:24:0.001";  // 18,001 points
+        const TCliRun run(args + QStringList{"--chart", path, "--size", "600x400"});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(QSvgRenderer(svg).isValid());
+        for (const char* colour : {"#1f77b4", "#2ca02c"}) {
+            const qsizetype points = PolylinePoints(svg, colour, "2").size();
+            QVERIFY2(points > 300 && points <= 4 * 600, qPrintable(QString("%1: %2").arg(colour).arg(points)));
+        }
+        const qsizetype markers = svg.count("<circle") - 1;  // the legend's sample is one
+        QVERIFY2(markers > 100 && markers <= 2 * (600 + 400), qPrintable(QString::number(markers)));
+    }
+
     // A platform named for windows, with no display to show them on, does
     // not stop a chart: files are drawn offscreen.
     void chartNeedsNoDisplayWhateverThePlatform_data() {

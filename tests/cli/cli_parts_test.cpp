@@ -1,14 +1,19 @@
 // Parts of the command line tested in the process: the points a sweep
 // visits, how it ends when its output fails, and how a usage error shows
-// the argument it names, where the chart module is looked for.
+// the argument it names, where the chart module is looked for, and how a
+// chart's lines and markers are thinned to its pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "chart/chart_thinning.h"
 #include "chart_loader.h"
 #include "csv_writer.h"
 #include "out_buffer.h"
@@ -124,6 +129,71 @@ TEST(ChartModule, LookedForByAbsolutePathsOnly) {
         EXPECT_TRUE(installed[0].starts_with('/')) << installed[0];
         EXPECT_TRUE(installed[0].ends_with("/mic3201calc/plugins/mic3201calc-cli-chart.so")) << installed[0];
     }
+}
+
+// A line of 100,000 points, wavy and noisy, with a step: thinned to 500
+// pixel columns it keeps at most four points a column, and each column's
+// first, lowest, highest and last value, in order.
+TEST(ChartThinning, KeepsWhatEachPixelColumnShows) {
+    constexpr std::size_t kPoints = 100'000;
+    constexpr int kColumns = 500;
+    std::vector<double> x(kPoints), y(kPoints);
+    std::uint32_t noise = 12345;
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        x[i] = 6 + 14.0 * static_cast<double>(i) / (kPoints - 1);
+        y[i] = std::sin(x[i]) + (x[i] > 13 ? 2 : 0) + static_cast<double>(noise >> 8) / (1 << 24) * 0.1;
+    }
+    const TPixelGrid columns{6, 20, kColumns};
+    const auto runs = ThinnedLine(x, y, columns);
+    ASSERT_EQ(runs.size(), 1u);
+    const std::vector<std::size_t>& kept = runs[0];
+    EXPECT_LE(kept.size(), 4u * kColumns);
+    EXPECT_EQ(kept.front(), 0u);
+    EXPECT_EQ(kept.back(), kPoints - 1);
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+
+    // Per column: (lowest, highest) of all points and of the kept ones.
+    const auto extremes = [&](const auto& indices) {
+        std::vector<std::pair<double, double>> columnRange(kColumns, {INFINITY, -INFINITY});
+        for (const std::size_t i : indices) {
+            auto& [low, high] = columnRange[columns.Cell(x[i])];
+            low = std::min(low, y[i]);
+            high = std::max(high, y[i]);
+        }
+        return columnRange;
+    };
+    std::vector<std::size_t> all(kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i) all[i] = i;
+    EXPECT_EQ(extremes(kept), extremes(all));
+}
+
+// Where the calculation failed the line breaks, unless the gap lies within
+// one pixel column; a kept point is never one that failed.
+TEST(ChartThinning, BreaksWhereTheCalculationFailed) {
+    std::vector<double> x(1000), y(1000);
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<double>(i), y[i] = std::cos(i * 0.01);
+    const double failed = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 300; i < 400; ++i) y[i] = failed;  // 10 columns wide
+    y[702] = failed;                                         // within column 70
+    y[0] = failed;
+    const auto runs = ThinnedLine(x, y, TPixelGrid{0, 1000, 100});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].front(), 1u);
+    EXPECT_EQ(runs[0].back(), 299u);
+    EXPECT_EQ(runs[1].front(), 400u);
+    EXPECT_EQ(runs[1].back(), 999u);
+    for (const auto& run : runs)
+        for (const std::size_t i : run) EXPECT_TRUE(std::isfinite(y[i])) << i;
+}
+
+// Markers: one for each pixel they fall on.
+TEST(ChartThinning, OneMarkerForEachPixel) {
+    const std::vector<double> x = {0, 0.001, 0.002, 5, 5, 9.99}, y = {1, 1, 1.0001, 1, 9, 1};
+    const std::vector<std::size_t> marked = {0, 1, 2, 3, 4, 5};
+    const std::vector<std::size_t> kept =
+        ThinnedMarks(x, y, marked, TPixelGrid{0, 10, 100}, TPixelGrid{0, 10, 100});
+    EXPECT_EQ(kept, (std::vector<std::size_t>{0, 3, 4, 5}));
 }
 
 }  // namespace
