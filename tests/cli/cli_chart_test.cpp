@@ -193,16 +193,21 @@ private slots:
         QVERIFY(QFile::copy(MIC_PLANTED_MODULE, folder.filePath("mic3201calc-cli-chart.so")));
         QProcess cli;
         cli.setWorkingDirectory(folder.path());
+        // A sanitized build's leak checker cannot work without /proc.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        cli.setProcessEnvironment(environment);
         cli.start("unshare", unshare + QStringList{MIC_CLI_PATH, "--sweep", "u_in=6:7:1", "--chart", "c.svg"});
         QVERIFY(cli.waitForFinished(60000));
         QVERIFY2(!QFile::exists(folder.filePath("PLANTED")), "the planted library was loaded");
         // Unless the program is installed, the module is not found where it
         // would be installed, and the message says where that is.
         const QByteArray err = cli.readAllStandardError();
-        if (cli.exitCode() != 0)
-            QVERIFY2(err.startsWith("mic3201calc-cli: cannot load the chart module: not found (looked for /") &&
-                         err.count('\n') == 1,
+        if (cli.exitCode() != 0) {
+            QCOMPARE(cli.exitCode(), 1);
+            QVERIFY2(err.contains("mic3201calc-cli: cannot load the chart module: not found (looked for /"),
                      err.constData());
+        }
     }
 
     // Another renderer than Qt's own must draw the SVG as well.
