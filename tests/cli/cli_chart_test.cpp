@@ -182,6 +182,9 @@ private slots:
     // could be anyone's. Runs in a user and mount namespace of its own, with
     // an empty /proc.
     void moduleIsNeverLoadedFromTheWorkingFolder() {
+#ifdef MIC_SANITIZED
+        QSKIP("the sanitizers' run-time library needs /proc");
+#endif
         const QString hideProc = "mount -t tmpfs none /proc && ! test -e /proc/self/exe && exec \"$0\" \"$@\"";
         const QStringList unshare = {"--user", "--map-root-user", "--mount", "sh", "-c", hideProc};
         QProcess probe;
@@ -193,10 +196,6 @@ private slots:
         QVERIFY(QFile::copy(MIC_PLANTED_MODULE, folder.filePath("mic3201calc-cli-chart.so")));
         QProcess cli;
         cli.setWorkingDirectory(folder.path());
-        // A sanitized build's leak checker cannot work without /proc.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-        cli.setProcessEnvironment(environment);
         cli.start("unshare", unshare + QStringList{MIC_CLI_PATH, "--sweep", "u_in=6:7:1", "--chart", "c.svg"});
         QVERIFY(cli.waitForFinished(60000));
         QVERIFY2(!QFile::exists(folder.filePath("PLANTED")), "the planted library was loaded");
