@@ -7,8 +7,10 @@
 
 int TPixelGrid::Cell(double value) const {
     if (!(high > low)) return 0;
-    const double at = std::floor((value - low) / (high - low) * cells);
-    return static_cast<int>(std::clamp(at, 0.0, static_cast<double>(cells - 1)));
+    // Halves, so that a range as wide as the doubles themselves stays finite.
+    const double at = (value / 2 - low / 2) / (high / 2 - low / 2) * cells;
+    if (!(at >= 1)) return 0;
+    return at >= cells ? cells - 1 : static_cast<int>(at);
 }
 
 std::vector<std::vector<std::size_t>> ThinnedLine(std::span<const double> x, std::span<const double> y,
