@@ -1,4 +1,5 @@
 #include "cli_options.h"
+#include "quoted_argument.h"
 
 #include <cctype>
 #include <charconv>
@@ -6,14 +7,14 @@
 #include <set>
 #include <string_view>
 
-#include "quoted_argument.h"
-
 namespace {
 
 constexpr int kMinChartSide = 200, kMaxChartSide = 8000;
 
+std::string Quoted(std::string_view text) { return QuotedArgument(text); }  // one line, short
+
 [[noreturn]] void Fail(std::string_view option, std::string_view text, std::string_view why) {
-    throw TUsageError(std::string(option) + " " + QuotedArgument(text) + ": " + std::string(why));
+    throw TUsageError(std::string(option) + " " + Quoted(text) + ": " + std::string(why));
 }
 
 TFormat ReadFormat(std::string_view text) {
@@ -39,7 +40,7 @@ std::vector<TField> ReadPlot(std::string_view text) {
         if (end == std::string_view::npos) end = text.size();
         const std::string_view name = text.substr(start, end - start);
         const std::optional<TField> field = FieldNamed(name);
-        if (!field) Fail("--plot", text, QuotedArgument(name) + " is no field of the window");
+        if (!field) Fail("--plot", text, Quoted(name) + " is no field of the window");
         fields.push_back(*field);
         units.insert(Facts(*field).unit);
         start = end + 1;
@@ -109,7 +110,7 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             return o;
         }
         if (!arg.starts_with("-") || arg == "-" || arg == "--")
-            throw TUsageError("unexpected argument " + QuotedArgument(arg));
+            throw TUsageError("unexpected argument " + Quoted(arg));
 
         // --name value or --name=value
         std::string_view name = arg, value;
@@ -123,7 +124,7 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             name.starts_with("--") ? FieldNamed(name.substr(2)) : std::nullopt;
         const bool known = (box && IsInputBox(*box)) || name == "--sweep" || name == "--format" ||
                            name == "--chart" || name == "--plot" || name == "--size";
-        if (!known) throw TUsageError("unknown option " + QuotedArgument(arg));
+        if (!known) throw TUsageError("unknown option " + Quoted(arg));
         if (!hasValue) {
             if (i + 1 >= args.size()) throw TUsageError(std::string(name) + ": missing value");
             value = args[++i];

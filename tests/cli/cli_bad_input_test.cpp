@@ -83,10 +83,10 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.out.isEmpty(), run.out.constData());
         const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.size() < 400, qPrintable(err));  // whatever the argument's length
         QVERIFY2(err.startsWith("mic3201calc-cli: ") && err.endsWith('\n') && err.count('\n') == 1,
                  qPrintable(err));
         QVERIFY2(err.contains(said), qPrintable(err));
-        QVERIFY2(err.size() < 400, qPrintable(err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 
