@@ -1,4 +1,4 @@
-// Parts of the command line tested in the process: the points a sweep
+// Pieces of the command line tested inside the process: the points a sweep
 // visits, how it ends when its output fails, and how a usage error shows
 // the argument it names, where the chart module is looked for, and how a
 // chart's lines and markers are thinned to its pixels.
