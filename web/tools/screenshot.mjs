@@ -10,6 +10,7 @@ const browser = await launch();
 try {
   const page = await openPage(browser, `${server.url}index.html#u_in=25`);
   await page.setViewport({ width: 640, height: 1200 });
+  await page.waitForSelector('#sweep[data-points]');
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const main = await page.$('main');
   await main.screenshot({ path: output });
