@@ -18,6 +18,7 @@ function showMessages(memo, lines) {
     line.textContent = text;
     return line;
   }));
+  memo.scrollTop = memo.scrollHeight;  // the last line in view, as the window shows it
 }
 
 export function showView(core, parts, messages = core.messages()) {
