@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "design_state.h"
+#include "design_view.h"
+#include "fields.h"
+#include "part_stress.h"
+#include "standard_series.h"
+
+// Design aids: standard parts to order and the stress each part must take,
+// computed from the design a pass has just finished. A suggested standard
+// value is tried exactly as a user would: typed into its box, the box left,
+// a full pass on a copy of the design. The design itself is not changed.
+
+// One figure as a field shows it: "text" is the text as shown (with the unit
+// for a result), "value" the full double.
+struct TAidFigure {
+    std::string_view name;  // a field's name, or "deviation"
+    std::string text;
+    double value = 0;
+    std::string_view unit;
+};
+
+// A standard value and the design with it typed into its box.
+struct TSuggestion {
+    TField box;                // r_sense or Lin
+    TSeries series;
+    std::string_view side;     // "below", "above" or "equal": where it lies from the aim
+    double value = 0;          // the standard value
+    std::string typed;         // the text typed into the box
+    // For r_sense: r_sense, i_led_real, deviation (of the actual from the
+    // wanted current, percent), f_mic3201. For Lin: Lin, f_mic3201, t_pwm,
+    // i_led_pp, i_sense_peak.
+    std::vector<TAidFigure> figures;
+    // The fields the pass did not leave normal, in field order.
+    std::vector<std::pair<TField, TFieldState>> states;
+};
+
+struct TStandardValues {
+    // E24 then E96: the nearest value below and above R_sense_calc, those
+    // the pass keeps (within 0.85 to 1.15 times R_sense_calc).
+    std::vector<TSuggestion> senseResistors;
+    // E6 then E12: up to three values below and three above the inductance
+    // in use, nearest first, those that keep the switching frequency within
+    // 20 kHz to 1 MHz. Values the box cannot show (below 1 µH they need two
+    // decimals) are passed over.
+    std::vector<TSuggestion> inductors;
+};
+
+// The six box texts of the window after the pass, in field order: a pass
+// after typing reads them as the window would.
+using TBoxTextsShown = std::span<const std::string, kInputBoxCount>;
+
+// A suggestion whose pass stops on an arithmetic error is left out.
+TStandardValues SuggestStandardValues(const TDesignState& design, TBoxTextsShown boxTexts);
+
+// Both aids, or the reason they could not be computed.
+struct TDesignAids {
+    std::string notComputed;  // empty when computed
+    TStandardValues standardValues;
+    TPartStress stress;
+
+    bool Computed() const { return notComputed.empty(); }
+};
+
+// passFault: the error box's text of the design's pass, empty when it
+// completed. A pass that stopped leaves stale results: no aids then.
+TDesignAids ComputeDesignAids(const TDesignState& design, TBoxTextsShown boxTexts,
+                              std::string_view passFault);
