@@ -1,5 +1,6 @@
 #include "aid_formulas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -34,12 +35,13 @@ double SwitchLoss(double I_rms, double R_switch, double D) {
     return ((I_rms * I_rms) * R_switch) * D;
 }
 
-double DutyFraction(double duty_cycle) { return duty_cycle / 100; }
+double DutyFraction(double duty_cycle) { return std::min(duty_cycle / 100, 1.0); }
 
 double LedPower(double V_led_total, double I_led_actual) { return V_led_total * I_led_actual; }
 
 double EfficiencyEstimate(double P_led, double P_sense, double P_diode, double P_switch) {
-    return (100 * P_led) / (((P_led + P_sense) + P_diode) + P_switch);
+    // Losses lost in rounding next to a huge LED power must not round it past 100 %.
+    return std::min((100 * P_led) / (((P_led + P_sense) + P_diode) + P_switch), 100.0);
 }
 
 }  // namespace stress

@@ -33,6 +33,8 @@ double SwitchRmsCurrent(double I_rms, double D);
 // Its on-resistance heated by that current.
 double SwitchLoss(double I_rms, double R_switch, double D);
 // The switch's share of the cycle, from the pass's duty cycle in percent.
+// When the off-time is lost in rounding next to a long on-time, the pass's
+// quotient may come out a hair above 100 %: the share is at most 1.
 double DutyFraction(double duty_cycle);
 // What the LED string takes at the actual average current.
 double LedPower(double V_led_total, double I_led_actual);

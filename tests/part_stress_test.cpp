@@ -175,6 +175,14 @@ TEST(SenseResistorRating, SmallestRatingWithTwiceTheDissipation) {
         EXPECT_EQ(rating, stress::SenseResistorRating(power)) << power;
 }
 
+// A huge diode drop makes the off-time vanish next to the on-time; the
+// pass's duty cycle may then round past 100 % and 1 - D turn negative.
+TEST(DutyFraction, NeverPastOne) {
+    EXPECT_EQ(0.613, stress::DutyFraction(61.3));
+    EXPECT_EQ(1, stress::DutyFraction(100));
+    EXPECT_EQ(1, stress::DutyFraction(std::nextafter(100.0, 200.0)));
+}
+
 TEST(PartStress, TextsInTheirPatternWithUnit) {
     TDesignFixture d;
     Recalculate(d.state, d.view);
