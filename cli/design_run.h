@@ -37,6 +37,8 @@ public:
     TFieldState State(TField field) const { return StateOf(shown_.colors[static_cast<int>(field)]); }
     // The parameter or result the field shows, as the design holds it.
     double Value(TField field) const { return ::Value(state_, field); }
+    // The whole design the last pass left, for the design aids.
+    const TDesignState& State() const { return state_; }
     std::span<const std::string> Messages() const {
         return std::span(shown_.lines.data(), shown_.lineCount);
     }
