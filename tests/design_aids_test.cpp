@@ -9,11 +9,12 @@
 #include "design_fixture.h"
 #include "fp_error.h"
 #include "recalculate.h"
+#include "worked_designs.h"
 
 namespace {
 
 using F = TField;
-using TTyped = std::vector<std::pair<F, std::string>>;
+using worked::TTyped;
 
 // The window after the typed texts and one Enter.
 struct TPassedDesign : TDesignFixture {
@@ -72,13 +73,13 @@ TEST(StandardValues, DefaultDesign) {
         {L, TSeries::E12, "below", 27},   {L, TSeries::E12, "above", 56},
         {L, TSeries::E12, "above", 68},   {L, TSeries::E12, "above", 82},
     };
-    EXPECT_EQ(expected, Listed(TPassedDesign({}).Aids()));
+    EXPECT_EQ(expected, Listed(TPassedDesign(worked::kDefault).Aids()));
 }
 
 // Three white LEDs switch at 285 kHz with 47 µH: 15 µH gives 892 kHz, 10 µH
 // would give 1338 kHz.
 TEST(StandardValues, ThreeWhiteLedsInductorsBelow) {
-    const TDesignAids aids = TPassedDesign({{F::u_led, "9.6"}}).Aids();
+    const TDesignAids aids = TPassedDesign(worked::kThreeWhiteLeds).Aids();
     std::vector<double> below;
     for (const TSuggestion& s : aids.standardValues.inductors)
         if (s.series == TSeries::E6 && s.side == "below") below.push_back(s.value);
@@ -147,12 +148,11 @@ TEST_P(SuggestionsOfWorkedDesign, EqualTypingTheValueAndLeavingTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Designs, SuggestionsOfWorkedDesign,
     testing::Values(
-        TNamedDesign{"Default", {}}, TNamedDesign{"ThreeWhiteLeds", {{F::u_led, "9.6"}}},
-        TNamedDesign{"OneAmpere", {{F::i_led, "1"}, {F::r_sense, "0.2"}}},
-        TNamedDesign{"NearOneMegahertz", {{F::u_in, "20"}, {F::u_led, "3.2"}, {F::u_f, "0.4"},
-                                          {F::i_led, "0.35"}, {F::r_sense, "0.56"}, {F::Lin, "51"}}},
-        TNamedDesign{"NearTwentyKilohertz", {{F::u_in, "9"}, {F::u_led, "3"}, {F::u_f, "0.5"},
-                                             {F::i_led, "0.5"}, {F::r_sense, "0.39"}, {F::Lin, "1200"}}}),
+        TNamedDesign{"Default", worked::kDefault},
+        TNamedDesign{"ThreeWhiteLeds", worked::kThreeWhiteLeds},
+        TNamedDesign{"OneAmpere", worked::kOneAmpere},
+        TNamedDesign{"NearOneMegahertz", worked::kNearOneMegahertz},
+        TNamedDesign{"NearTwentyKilohertz", worked::kNearTwentyKilohertz}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Designs at the floors and bounds the pass enforces: every figure finite,
@@ -189,6 +189,28 @@ TEST(DesignAids, FloorsAndBoundsGiveFiniteFiguresWithinLimits) {
                     EXPECT_EQ(std::string::npos, figure.text.find("INF")) << name;
                     EXPECT_EQ(std::string::npos, figure.text.find("NAN")) << name;
                 }
+    }
+}
+
+// The values are typed with the window's decimal separator, as a user of a
+// comma locale types them, and the figures show it.
+TEST(StandardValues, TypedWithTheDecimalSeparator) {
+    for (const std::string separator : {",", "."}) {
+        TDesignFixture d;
+        const TScopedSeparator scoped(separator);
+        WriteStartValues(d.state, d.view);  // the boxes in this separator
+        Recalculate(d.state, d.view);
+        ASSERT_EQ("0" + separator + "280", d.view.Text(F::r_sense));
+        std::array<std::string, kInputBoxCount> texts;
+        for (int b = 0; b < kInputBoxCount; ++b) texts[b] = d.view.texts[b];
+        const TDesignAids aids = ComputeDesignAids(d.state, texts, "");
+        ASSERT_EQ(4u, aids.standardValues.senseResistors.size());
+        const TSuggestion& e24below = aids.standardValues.senseResistors[0];
+        EXPECT_EQ("0" + separator + "270", e24below.typed);
+        EXPECT_EQ(0.27, e24below.value);
+        EXPECT_EQ("0" + separator + "731 A", e24below.figures[1].text);
+        EXPECT_EQ("4" + separator + "5 %", e24below.figures[2].text);
+        EXPECT_EQ("33" + separator + "0", aids.standardValues.inductors[0].typed);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "fp_error.h"
 #include "part_stress.h"
 #include "recalculate.h"
+#include "worked_designs.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using S = TStress;
 //   D = V_off / (V_on + V_off).
 struct TWorkedDesign {
     const char* name;
-    std::vector<std::pair<F, std::string>> typed;
+    worked::TTyped typed;
     std::vector<std::pair<S, double>> figures;
 };
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         // I_D = 0.705357142857143 x 0.386803874092010 = 0.272834875475614; P_D = 0.6 I_D
         // I_sw = 0.706279535533152 x sqrt(0.613196125907990); P_sw = 0.498827593537415 x 0.3 x D
         // P_led = 6.8 I = 4.79642857142857; efficiency = 100 x 4.79642857142857 / 5.19156644672094
-        TWorkedDesign{"Default", {},
+        TWorkedDesign{"Default", worked::kDefault,
                       {{S::inductor_peak_current, 0.76785714285714286},
                        {S::inductor_rms_current, 0.70627953553315218},
                        {S::sense_resistor_power, 0.13967261904761905},
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // I_D = 0.705357142857143 x 0.160815173527038 = 0.113432131327107; P_D = 0.6 I_D
         // I_sw = 0.706279535533152 x sqrt(D); P_sw = 0.498827593537415 x 0.3 x D = 0.125583367048393
         // P_led = 9.6 I = 6.77142857142857; efficiency = 100 x 6.77142857142857 / 7.10474383632085
-        TWorkedDesign{"ThreeWhiteLeds", {{F::u_led, "9.6"}},
+        TWorkedDesign{"ThreeWhiteLeds", worked::kThreeWhiteLeds,
                       {{S::inductor_peak_current, 0.76785714285714286},
                        {S::inductor_rms_current, 0.70627953553315218},
                        {S::sense_resistor_power, 0.13967261904761905},
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         // P_R = 0.977708333333333 x 0.2 = 0.195541666666667; 2 P_R = 0.391 -> 0.5 W
         // I_D = 0.9875 x 0.382317073170732 = 0.377538109756098; P_D = 0.6 I_D = 0.226522865853659
         // P_sw = 0.977708333333333 x 0.3 x D = 0.181174123475610; P_led = 6.8 x 0.9875 = 6.715
-        TWorkedDesign{"OneAmpere", {{F::i_led, "1"}, {F::r_sense, "0.2"}},
+        TWorkedDesign{"OneAmpere", worked::kOneAmpere,
                       {{S::inductor_peak_current, 1.075},
                        {S::inductor_rms_current, 0.98879134974641305},
                        {S::sense_resistor_power, 0.19554166666666667},
@@ -108,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         // P_R = 0.124707695578231 x 0.56 = 0.0698363095238095; 2 P_R = 0.140 -> 0.25 W
         // I_D = 0.352678571428571 x 0.812884947031288 = 0.286687101854785; P_D = 0.4 I_D
         // P_sw = 0.124707695578231 x 0.3 x D = 0.00700040611911801; P_led = 3.2 I = 1.12857142857143
-        TWorkedDesign{"NearOneMegahertz",
-                      {{F::u_in, "20"}, {F::u_led, "3.2"}, {F::u_f, "0.4"}, {F::i_led, "0.35"},
-                       {F::r_sense, "0.56"}, {F::Lin, "51"}},
+        TWorkedDesign{"NearOneMegahertz", worked::kNearOneMegahertz,
                       {{S::inductor_peak_current, 0.38392857142857143},
                        {S::inductor_rms_current, 0.35313976776657609},
                        {S::sense_resistor_power, 0.069836309523809524},
@@ -130,9 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // P_R = 0.257122507122507 x 0.39 = 0.100277777777778; 2 P_R = 0.201 -> 0.25 W
         // I_D = 0.506410256410256 x 0.604545454545455 = 0.306148018648019; P_D = 0.5 I_D
         // P_sw = 0.257122507122507 x 0.3 x D = 0.0305040792540793; P_led = 3 I = 1.51923076923077
-        TWorkedDesign{"NearTwentyKilohertz",
-                      {{F::u_in, "9"}, {F::u_led, "3"}, {F::u_f, "0.5"}, {F::i_led, "0.5"},
-                       {F::r_sense, "0.39"}, {F::Lin, "1200"}},
+        TWorkedDesign{"NearTwentyKilohertz", worked::kNearTwentyKilohertz,
                       {{S::inductor_peak_current, 0.55128205128205128},
                        {S::inductor_rms_current, 0.50707248704944259},
                        {S::sense_resistor_power, 0.10027777777777778},
@@ -148,20 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The designs above really sit near the frequency bounds.
 TEST(PartStress, WorkedDesignsNearTheFrequencyBounds) {
-    TDesignFixture fast;
-    for (const auto& [box, text] : std::vector<std::pair<F, std::string>>{
-             {F::u_in, "20"}, {F::u_led, "3.2"}, {F::u_f, "0.4"}, {F::i_led, "0.35"},
-             {F::r_sense, "0.56"}, {F::Lin, "51"}})
-        fast.Type(box, text);
-    Recalculate(fast.state, fast.view);
-    EXPECT_EQ("968 kHz", fast.view.Text(F::f_mic3201));
-    TDesignFixture slow;
-    for (const auto& [box, text] : std::vector<std::pair<F, std::string>>{
-             {F::u_in, "9"}, {F::u_led, "3"}, {F::u_f, "0.5"}, {F::i_led, "0.5"},
-             {F::r_sense, "0.39"}, {F::Lin, "1200"}})
-        slow.Type(box, text);
-    Recalculate(slow.state, slow.view);
-    EXPECT_EQ("21 kHz", slow.view.Text(F::f_mic3201));
+    for (const auto& [typed, shown] : {std::pair{worked::kNearOneMegahertz, "968 kHz"},
+                                       std::pair{worked::kNearTwentyKilohertz, "21 kHz"}}) {
+        TDesignFixture d;
+        for (const auto& [box, text] : typed) d.Type(box, text);
+        Recalculate(d.state, d.view);
+        EXPECT_EQ(shown, d.view.Text(F::f_mic3201));
+    }
 }
 
 // Twice the dissipation, rounded up to the next usual rating; past 10 W to
