@@ -82,8 +82,10 @@ void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept
     if (quote) out.Put('"');
     out.Put(',');
     PutCell(out, run.Fault());
-    if (parts_ != TCsvParts::None)
-        WritePartsCsvCells(out, AidsOf(run), parts_ == TCsvParts::WithStandardValues);
+    if (parts_ != TCsvParts::None) {
+        const bool standardValues = parts_ == TCsvParts::WithStandardValues;
+        WritePartsCsvCells(out, AidsOf(run, standardValues), standardValues);
+    }
     out.Put('\n');
     out.EndRecord();
 }

@@ -9,10 +9,10 @@
 #include "csv_writer.h"
 #include "json_writer.h"
 
-TDesignAids AidsOf(const TDesignRun& run) {
+TDesignAids AidsOf(const TDesignRun& run, bool standardValues) {
     std::array<std::string, kInputBoxCount> boxTexts;
     for (int b = 0; b < kInputBoxCount; ++b) boxTexts[b] = run.Text(static_cast<TField>(b));
-    return ComputeDesignAids(run.State(), boxTexts, run.Fault());
+    return ComputeDesignAids(run.State(), boxTexts, run.Fault(), standardValues);
 }
 
 namespace {

@@ -8,7 +8,8 @@
 #include "design_run.h"
 #include "out_buffer.h"
 
-TDesignAids AidsOf(const TDesignRun& run);
+// Without standardValues the part stress only.
+TDesignAids AidsOf(const TDesignRun& run, bool standardValues = true);
 
 // "Standard values" and "Part stress" sections after the text table.
 void WritePartsText(TOutBuffer& out, const TDesignRun& run, const TDesignAids& aids);

@@ -142,7 +142,7 @@ TStandardValues SuggestStandardValues(const TDesignState& design, TBoxTextsShown
 }
 
 TDesignAids ComputeDesignAids(const TDesignState& design, TBoxTextsShown boxTexts,
-                              std::string_view passFault) {
+                              std::string_view passFault, bool standardValues) {
     TDesignAids aids;
     if (!passFault.empty()) {
         aids.notComputed = "not computed: the pass stopped on an arithmetic error";
@@ -150,7 +150,7 @@ TDesignAids ComputeDesignAids(const TDesignState& design, TBoxTextsShown boxText
     }
     try {
         aids.stress = ComputePartStress(design);
-        aids.standardValues = SuggestStandardValues(design, boxTexts);
+        if (standardValues) aids.standardValues = SuggestStandardValues(design, boxTexts);
     } catch (const EFloatingPointError& error) {
         aids = TDesignAids{};
         aids.notComputed = "not computed: " + ErrorBoxText(error.what());

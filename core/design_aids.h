@@ -70,5 +70,7 @@ struct TDesignAids {
 
 // passFault: the error box's text of the design's pass, empty when it
 // completed. A pass that stopped leaves stale results: no aids then.
+// Without standardValues only the part stress is computed: the standard
+// values cost a pass each.
 TDesignAids ComputeDesignAids(const TDesignState& design, TBoxTextsShown boxTexts,
-                              std::string_view passFault);
+                              std::string_view passFault, bool standardValues = true);
