@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "box_events.h"
+#include "design_aids.h"
 #include "design_state.h"
 #include "formulas.h"
 #include "number_text.h"
@@ -78,6 +79,22 @@ void BM_RecalculateStandalone(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecalculateStandalone);
+
+// The design aids of one finished design: the part stress alone, and with
+// the standard values, a full pass for each value tried.
+void BM_DesignAids(benchmark::State& state, bool standardValues) {
+    SetDecimalSeparator(".");
+    TDesignState design;
+    TStandaloneView view;
+    WriteStartValues(design, view);
+    Recalculate(design, view);
+    std::array<std::string, kInputBoxCount> boxTexts;
+    for (int b = 0; b < kInputBoxCount; ++b) boxTexts[b] = view.texts[b];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeDesignAids(design, boxTexts, "", standardValues));
+}
+BENCHMARK_CAPTURE(BM_DesignAids, stress, false);
+BENCHMARK_CAPTURE(BM_DesignAids, with_standard_values, true);
 
 }  // namespace
 
