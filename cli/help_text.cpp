@@ -4,9 +4,9 @@
 #include "out_buffer.h"
 
 namespace {
-constexpr std::string_view kHelp = R"(Usage: mic3201calc-cli [BOX VALUES] [--format text|json|csv]
+constexpr std::string_view kHelp = R"(Usage: mic3201calc-cli [BOX VALUES] [--parts] [--format text|json|csv]
        mic3201calc-cli [BOX VALUES] --sweep NAME=FROM:TO:STEP [--sweep NAME=FROM:TO:STEP]
-                       [--format csv|json] [--chart FILE.svg|FILE.png [--plot FIELD,...]
+                       [--parts] [--format csv|json] [--chart FILE.svg|FILE.png [--plot FIELD,...]
                        [--size WIDTHxHEIGHT]]
 
 Sizes a hysteretic step-down LED driver around the MIC3201, exactly as the
