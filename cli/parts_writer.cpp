@@ -10,9 +10,7 @@
 #include "json_writer.h"
 
 TDesignAids AidsOf(const TDesignRun& run, bool standardValues) {
-    std::array<std::string, kInputBoxCount> boxTexts;
-    for (int b = 0; b < kInputBoxCount; ++b) boxTexts[b] = run.Text(static_cast<TField>(b));
-    return ComputeDesignAids(run.State(), boxTexts, run.Fault(), standardValues);
+    return ComputeDesignAids(run.Session(), run.Fault(), standardValues);
 }
 
 namespace {
@@ -311,7 +309,7 @@ void WritePartsText(TOutBuffer& out, const TDesignRun& run, const TDesignAids& a
         const auto figure = static_cast<TStress>(i);
         const TStressFacts& facts = Facts(figure);
         rows.push_back({std::string(facts.name), std::string(facts.meaning),
-                        FormatFloat(facts.pattern, aids.stress.Value(figure))});
+                        FormatFloat(facts.pattern, aids.stress.Value(figure), aids.stress.separator)});
         numberWidth = std::max(numberWidth, rows.back()[2].size());
     }
     for (int i = 0; i < kStressCount; ++i) {  // numbers to the right, then the unit

@@ -1,51 +1,51 @@
 #include "aid_formulas.h"
 
-#include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace stress {
 
-double InductorPeakCurrent(double I_sense_peak) { return I_sense_peak; }
+Real InductorPeakCurrent(Real I_sense_peak) { return I_sense_peak; }
 
-double InductorRmsCurrent(double I_led_actual, double I_led_pp) {
-    return std::sqrt(I_led_actual * I_led_actual + (I_led_pp * I_led_pp) / 12);
+Real InductorRmsCurrent(Real I_led_actual, Real I_led_pp) {
+    return Sqrt(I_led_actual * I_led_actual + (I_led_pp * I_led_pp) / 12);
 }
 
-double SenseResistorPower(double I_rms, double R_sense) { return (I_rms * I_rms) * R_sense; }
+Real SenseResistorPower(Real I_rms, Real R_sense) { return (I_rms * I_rms) * R_sense; }
 
-double SenseResistorRating(double P_sense) {
-    const double needed = 2 * P_sense;
+Real SenseResistorRating(Real P_sense) {
+    const Real needed = 2 * P_sense;
+    // A fault is the answer: the rating would hide it.
+    if (needed.Faults()) return needed;
     for (const double rating : {0.125, 0.25, 0.5, 1.0, 2.0, 3.0, 5.0, 10.0})
-        if (needed <= rating) return rating;
-    return std::ceil(needed / 10) * 10;
+        if (needed.Value() <= rating) return rating;
+    return Ceil(needed / 10) * 10;
 }
 
-double DiodeAverageCurrent(double I_led_actual, double D) { return I_led_actual * (1 - D); }
+Real DiodeAverageCurrent(Real I_led_actual, Real D) { return I_led_actual * (1 - D); }
 
-double DiodeReverseVoltage(double V_in) { return V_in; }
+Real DiodeReverseVoltage(Real V_in) { return V_in; }
 
-double DiodeLoss(double V_f, double I_led_actual, double D) {
+Real DiodeLoss(Real V_f, Real I_led_actual, Real D) {
     return (V_f * I_led_actual) * (1 - D);
 }
 
-double SwitchRmsCurrent(double I_rms, double D) { return I_rms * std::sqrt(D); }
+Real SwitchRmsCurrent(Real I_rms, Real D) { return I_rms * Sqrt(D); }
 
-double SwitchLoss(double I_rms, double R_switch, double D) {
+Real SwitchLoss(Real I_rms, Real R_switch, Real D) {
     return ((I_rms * I_rms) * R_switch) * D;
 }
 
-double DutyFraction(double duty_cycle) { return std::min(duty_cycle / 100, 1.0); }
+Real DutyFraction(Real duty_cycle) { return Min(duty_cycle / 100, 1.0); }
 
-double LedPower(double V_led_total, double I_led_actual) { return V_led_total * I_led_actual; }
+Real LedPower(Real V_led_total, Real I_led_actual) { return V_led_total * I_led_actual; }
 
-double EfficiencyEstimate(double P_led, double P_sense, double P_diode, double P_switch) {
+Real EfficiencyEstimate(Real P_led, Real P_sense, Real P_diode, Real P_switch) {
     // Losses lost in rounding next to a huge LED power must not round it past 100 %.
-    return std::min((100 * P_led) / (((P_led + P_sense) + P_diode) + P_switch), 100.0);
+    return Min((100 * P_led) / (((P_led + P_sense) + P_diode) + P_switch), 100.0);
 }
 
 }  // namespace stress
 
-double CurrentDeviation(double I_led_actual, double I_led) {
+formula::Real CurrentDeviation(formula::Real I_led_actual, formula::Real I_led) {
     return (100 * (I_led_actual - I_led)) / I_led;
 }

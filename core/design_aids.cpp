@@ -3,11 +3,8 @@
 #include <optional>
 
 #include "aid_formulas.h"
-#include "box_events.h"
-#include "box_rules.h"
 #include "fp_error.h"
 #include "number_text.h"
-#include "standalone_view.h"
 
 namespace {
 
@@ -19,34 +16,29 @@ constexpr int kInductorsPerSide = 3;
 constexpr double kLowestFrequency = 20;
 constexpr double kHighestFrequency = 1000;
 
-// A copy of the design with one standard value typed into a box and the box
+// A copy of the session with one standard value typed into a box and the box
 // left: the change rule on the typed text, then the exit rule and its pass.
 struct TTrial {
-    TDesignState state;
-    TStandaloneView view;
-    bool completed = false;
+    TDesignSession session;
+    bool completed;
 
-    TTrial(const TDesignState& design, TBoxTextsShown boxTexts, TField box, const std::string& text)
-        : state(design) {
-        for (int b = 0; b < kInputBoxCount; ++b) view.texts[b] = boxTexts[b];
-        WriteField(state, view, box, text);
-        try {
-            BoxExit(state, view, box, view.Text(box));
-            completed = true;
-        } catch (const EFloatingPointError&) {
-        }
+    TTrial(const TDesignSession& design, TField box, const std::string& text) : session(design) {
+        session.Type(box, text);
+        completed = session.Leave(box).empty();
     }
 
+    const TDesignState& State() const { return session.State(); }
+
     TAidFigure Figure(TField field) const {
-        return {FieldName(field), view.Text(field), Value(state, field), Facts(field).unit};
+        return {FieldName(field), session.View().Text(field), Value(State(), field), Facts(field).unit};
     }
 };
 
 // The text a user types for the value: the box's own pattern, in which the
 // box shows it after leaving. Nothing when the pattern cannot hold it.
-std::optional<std::string> TypedText(TField box, double value) {
-    std::string text = FormatFloat(PatternOf(box, value), value);
-    if (StrToFloat(text) != value) return std::nullopt;
+std::optional<std::string> TypedText(TField box, double value, TDecimalSeparator separator) {
+    std::string text = FormatFloat(PatternOf(box, value), value, separator);
+    if (StrToFloat(text, separator) != value) return std::nullopt;
     return text;
 }
 
@@ -55,9 +47,12 @@ TSuggestion MakeSuggestion(const TTrial& trial, TField box, TSeries series, std:
     TSuggestion s{box, series, side, value, std::move(typed), {}, {}};
     s.figures.push_back(trial.Figure(box));
     if (box == TField::r_sense) {
-        const double deviation = Checked(CurrentDeviation, trial.state.I_led_actual, trial.state.I_led);
+        const TDesignState& d = trial.State();
+        const double deviation = Checked(CurrentDeviation, d.I_led_actual, d.I_led);
+        const TDecimalSeparator separator = trial.session.View().DecimalSeparator();
         s.figures.push_back(trial.Figure(TField::i_led_real));
-        s.figures.push_back({"deviation", FormatFloat(TPattern::p0_0, deviation) + " %", deviation, "%"});
+        s.figures.push_back(
+            {"deviation", FormatFloat(TPattern::p0_0, deviation, separator) + " %", deviation, "%"});
         s.figures.push_back(trial.Figure(TField::f_mic3201));
     } else {
         for (TField f : {TField::f_mic3201, TField::t_pwm, TField::i_led_pp, TField::i_sense_peak})
@@ -65,7 +60,7 @@ TSuggestion MakeSuggestion(const TTrial& trial, TField box, TSeries series, std:
     }
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<TField>(i);
-        const TFieldState state = StateOf(trial.view.Color(field));
+        const TFieldState state = StateOf(trial.session.View().Color(field));
         if (state != TFieldState::Normal) s.states.emplace_back(field, state);
     }
     return s;
@@ -75,9 +70,9 @@ std::string_view SideOf(double value, double aim) {
     return value < aim ? "below" : value > aim ? "above" : "equal";
 }
 
-void SuggestSenseResistors(const TDesignState& design, TBoxTextsShown boxTexts,
-                           std::vector<TSuggestion>& out) {
-    const double aim = design.R_sense_calc;
+void SuggestSenseResistors(const TDesignSession& session, std::vector<TSuggestion>& out) {
+    const double aim = session.State().R_sense_calc;
+    const TDecimalSeparator separator = session.View().DecimalSeparator();
     if (!InSeriesRange(aim)) return;
     for (TSeries series : {TSeries::E24, TSeries::E96}) {
         std::vector<TSeriesValue> nearest{AtOrBelow(series, aim)};
@@ -85,11 +80,11 @@ void SuggestSenseResistors(const TDesignState& design, TBoxTextsShown boxTexts,
             nearest.push_back(above);
         for (const TSeriesValue& v : nearest) {
             const double value = v.Value();
-            std::optional<std::string> typed = TypedText(TField::r_sense, value);
+            std::optional<std::string> typed = TypedText(TField::r_sense, value, separator);
             if (!typed) continue;
-            const TTrial trial(design, boxTexts, TField::r_sense, *typed);
+            const TTrial trial(session, TField::r_sense, *typed);
             // The pass replaces a value outside its band by R_sense_calc.
-            if (!trial.completed || trial.state.R_sense != value) continue;
+            if (!trial.completed || trial.State().R_sense != value) continue;
             out.push_back(MakeSuggestion(trial, TField::r_sense, series, SideOf(value, aim), value,
                                          std::move(*typed)));
         }
@@ -101,9 +96,10 @@ void SuggestSenseResistors(const TDesignState& design, TBoxTextsShown boxTexts,
 // bound; values short of the near bound are passed over. The pass replaces
 // an inductance whose frequency it cannot accept: a replacement larger than
 // the typed value means the frequency was too high.
-void SuggestInductorsOnOneSide(const TDesignState& design, TBoxTextsShown boxTexts, TSeries series,
-                               bool upwards, std::vector<TSuggestion>& out) {
-    const double aim = design.L;
+void SuggestInductorsOnOneSide(const TDesignSession& session, TSeries series, bool upwards,
+                               std::vector<TSuggestion>& out) {
+    const double aim = session.State().L;
+    const TDecimalSeparator separator = session.View().DecimalSeparator();
     TSeriesValue v = upwards ? AtOrAbove(series, aim) : AtOrBelow(series, aim);
     if (v.Value() == aim) v = upwards ? v.Next() : v.Previous();
     int found = 0;
@@ -111,12 +107,12 @@ void SuggestInductorsOnOneSide(const TDesignState& design, TBoxTextsShown boxTex
         const double value = v.Value();
         if (upwards ? value > kLargestInductance : value < kSmallestInductance) return;
         if (value < kSmallestInductance || value > kLargestInductance) continue;
-        std::optional<std::string> typed = TypedText(TField::Lin, value);
+        std::optional<std::string> typed = TypedText(TField::Lin, value, separator);
         if (!typed) continue;
-        const TTrial trial(design, boxTexts, TField::Lin, *typed);
+        const TTrial trial(session, TField::Lin, *typed);
         if (!trial.completed) return;
-        const double kept = trial.state.L;
-        const double f = trial.state.f_mic3201;
+        const double kept = trial.State().L;
+        const double f = trial.State().f_mic3201;
         const bool tooFast = kept != value ? kept > value : f > kHighestFrequency;
         const bool tooSlow = kept != value ? kept < value : f < kLowestFrequency;
         if (upwards ? tooSlow : tooFast) return;
@@ -129,28 +125,28 @@ void SuggestInductorsOnOneSide(const TDesignState& design, TBoxTextsShown boxTex
 
 }  // namespace
 
-TStandardValues SuggestStandardValues(const TDesignState& design, TBoxTextsShown boxTexts) {
+TStandardValues SuggestStandardValues(const TDesignSession& session) {
     TStandardValues values;
-    SuggestSenseResistors(design, boxTexts, values.senseResistors);
-    if (InSeriesRange(design.L)) {
+    SuggestSenseResistors(session, values.senseResistors);
+    if (InSeriesRange(session.State().L)) {
         for (TSeries series : {TSeries::E6, TSeries::E12}) {
-            SuggestInductorsOnOneSide(design, boxTexts, series, false, values.inductors);
-            SuggestInductorsOnOneSide(design, boxTexts, series, true, values.inductors);
+            SuggestInductorsOnOneSide(session, series, false, values.inductors);
+            SuggestInductorsOnOneSide(session, series, true, values.inductors);
         }
     }
     return values;
 }
 
-TDesignAids ComputeDesignAids(const TDesignState& design, TBoxTextsShown boxTexts,
-                              std::string_view passFault, bool standardValues) {
+TDesignAids ComputeDesignAids(const TDesignSession& session, std::string_view passFault,
+                              bool standardValues) {
     TDesignAids aids;
     if (!passFault.empty()) {
         aids.notComputed = "not computed: the pass stopped on an arithmetic error";
         return aids;
     }
     try {
-        aids.stress = ComputePartStress(design);
-        if (standardValues) aids.standardValues = SuggestStandardValues(design, boxTexts);
+        aids.stress = ComputePartStress(session.State(), session.View().DecimalSeparator());
+        if (standardValues) aids.standardValues = SuggestStandardValues(session);
     } catch (const EFloatingPointError& error) {
         aids = TDesignAids{};
         aids.notComputed = "not computed: " + ErrorBoxText(error.what());

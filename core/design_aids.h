@@ -1,21 +1,20 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "design_state.h"
-#include "design_view.h"
+#include "design_session.h"
 #include "fields.h"
 #include "part_stress.h"
 #include "standard_series.h"
 
 // Design aids: standard parts to order and the stress each part must take,
-// computed from the design a pass has just finished. A suggested standard
-// value is tried exactly as a user would: typed into its box, the box left,
-// a full pass on a copy of the design. The design itself is not changed.
+// computed from the design a pass has just finished in a session. A suggested
+// standard value is tried exactly as a user would: typed into its box, the box
+// left, a full pass on a copy of the session. The session itself is not
+// changed; the texts show its decimal separator.
 
 // One figure as a field shows it: "text" is the text as shown (with the unit
 // for a result), "value" the full double.
@@ -52,12 +51,8 @@ struct TStandardValues {
     std::vector<TSuggestion> inductors;
 };
 
-// The six box texts of the window after the pass, in field order: a pass
-// after typing reads them as the window would.
-using TBoxTextsShown = std::span<const std::string, kInputBoxCount>;
-
 // A suggestion whose pass stops on an arithmetic error is left out.
-TStandardValues SuggestStandardValues(const TDesignState& design, TBoxTextsShown boxTexts);
+TStandardValues SuggestStandardValues(const TDesignSession& session);
 
 // Both aids, or the reason they could not be computed.
 struct TDesignAids {
@@ -68,9 +63,9 @@ struct TDesignAids {
     bool Computed() const { return notComputed.empty(); }
 };
 
-// passFault: the error box's text of the design's pass, empty when it
-// completed. A pass that stopped leaves stale results: no aids then.
-// Without standardValues only the part stress is computed: the standard
-// values cost a pass each.
-TDesignAids ComputeDesignAids(const TDesignState& design, TBoxTextsShown boxTexts,
-                              std::string_view passFault, bool standardValues = true);
+// passFault: the error box's text of the pass that left the session's
+// design (what Leave or PressEnter returned), empty when it completed. A pass
+// that stopped leaves stale results: no aids then. Without standardValues
+// only the part stress is computed: the standard values cost a pass each.
+TDesignAids ComputeDesignAids(const TDesignSession& session, std::string_view passFault,
+                              bool standardValues = true);

@@ -30,15 +30,16 @@ const TStressFacts& Facts(TStress figure) { return kStressFacts[static_cast<int>
 
 std::string TPartStress::Text(TStress figure) const {
     const TStressFacts& facts = Facts(figure);
-    std::string text = FormatFloat(facts.pattern, Value(figure));
+    std::string text = FormatFloat(facts.pattern, Value(figure), separator);
     text += ' ';
     text += facts.unit;
     return text;
 }
 
-TPartStress ComputePartStress(const TDesignState& s) {
+TPartStress ComputePartStress(const TDesignState& s, TDecimalSeparator separator) {
     using enum TStress;
     TPartStress p;
+    p.separator = separator;
     auto set = [&p](TStress figure, double value) { p.values[static_cast<int>(figure)] = value; };
     const double D = Checked(stress::DutyFraction, s.duty_cycle);
     const double I = s.I_led_actual;

@@ -36,12 +36,14 @@ const TStressFacts& Facts(TStress figure);
 // Every figure of one design.
 struct TPartStress {
     std::array<double, kStressCount> values{};
+    TDecimalSeparator separator;  // the one the texts show
 
     double Value(TStress figure) const { return values[static_cast<int>(figure)]; }
     // The value in its pattern, then its unit: "0.768 A".
     std::string Text(TStress figure) const;
 };
 
-// The part stress of a design a pass has just finished. Throws
-// EFloatingPointError when a figure cannot be computed.
-TPartStress ComputePartStress(const TDesignState& design);
+// The part stress of a design a pass has just finished, its texts shown with
+// the separator given. Throws EFloatingPointError when a figure cannot be
+// computed.
+TPartStress ComputePartStress(const TDesignState& design, TDecimalSeparator separator = {});

@@ -24,12 +24,14 @@ namespace {
 // The stand-alone view, checking every text and line as it is handed over.
 class TCheckingView : public TStandaloneView {
 public:
+    using TStandaloneView::TStandaloneView;
+
     void ShowFieldText(TField field, const std::string& text) override {
         // A box's change rule empties it when the text written cannot be read
         // back (beyond the double range); only then may a box become empty.
         const bool changeRuleClears =
-            IsInputBox(field) && text.empty() && !StrToFloat(Text(field)).has_value();
-        FuzzCheck(changeRuleClears || field_check::IsFieldText(field, text),
+            IsInputBox(field) && text.empty() && !StrToFloat(Text(field), DecimalSeparator()).has_value();
+        FuzzCheck(changeRuleClears || field_check::IsFieldText(field, text, DecimalSeparator()),
                   "only field-shaped texts are written", std::string(FieldName(field)) + "=" + text);
         TStandaloneView::ShowFieldText(field, text);
     }
@@ -66,13 +68,13 @@ bool CheckedPass(TDesignState& state, TCheckingView& view, Event&& event, std::s
     }
     FuzzCheck(AllFinite(state), "every design quantity stays finite");
     bool prompt = false;
-    for (const std::string& line : view.messages) prompt = prompt || line == msg::Prompt;
+    for (const std::string& line : view.Messages()) prompt = prompt || line == msg::Prompt;
     FuzzCheck(prompt == completed, "the prompt line ends exactly the completed passes");
     if (!completed) return false;
-    FuzzCheck(view.messages.back() == msg::Prompt, "the prompt line comes last");
+    FuzzCheck(view.Messages().back() == msg::Prompt, "the prompt line comes last");
     for (int f = 0; f < kFieldCount; ++f) {
         const TField field = static_cast<TField>(f);
-        FuzzCheck(field_check::ShowsValue(state, field, view.Text(field)),
+        FuzzCheck(field_check::ShowsValue(state, field, view.Text(field), view.DecimalSeparator()),
                   "a completed pass leaves every field showing its value",
                   std::string(FieldName(field)) + "=" + view.Text(field));
     }
@@ -81,13 +83,13 @@ bool CheckedPass(TDesignState& state, TCheckingView& view, Event&& event, std::s
 
 bool Finite(const TAidFigure& figure) { return std::isfinite(figure.value); }
 
-void CheckSuggestion(const TSuggestion& s, const TDesignState& design) {
-    FuzzCheck(s.value == StrToFloat(s.typed), "a suggestion types its own value", s.typed);
+void CheckSuggestion(const TSuggestion& s, const TDesignState& design, TDecimalSeparator separator) {
+    FuzzCheck(s.value == StrToFloat(s.typed, separator), "a suggestion types its own value", s.typed);
     for (const TAidFigure& figure : s.figures) {
         FuzzCheck(Finite(figure), "suggestion figures are finite", figure.name);
         for (int f = 0; f < kFieldCount; ++f)
             if (FieldName(static_cast<TField>(f)) == figure.name)
-                FuzzCheck(field_check::IsFieldText(static_cast<TField>(f), figure.text),
+                FuzzCheck(field_check::IsFieldText(static_cast<TField>(f), figure.text, separator),
                           "suggestion figures are field-shaped", figure.text);
     }
     FuzzCheck(s.figures[0].value == s.value, "the pass keeps the suggested value", s.typed);
@@ -102,9 +104,7 @@ void CheckSuggestion(const TSuggestion& s, const TDesignState& design) {
 
 // The aids on the design the last pass left; fault is that pass's error text.
 void CheckAids(const TDesignState& design, const TStandaloneView& view, const std::string& fault) {
-    std::array<std::string, kInputBoxCount> boxTexts;
-    for (int b = 0; b < kInputBoxCount; ++b) boxTexts[b] = view.texts[b];
-    const TDesignAids aids = ComputeDesignAids(design, boxTexts, fault);
+    const TDesignAids aids = ComputeDesignAids(TDesignSession(design, view), fault);
     if (!fault.empty()) {
         FuzzCheck(!aids.Computed() && aids.standardValues.senseResistors.empty() &&
                       aids.standardValues.inductors.empty(),
@@ -137,7 +137,7 @@ void CheckAids(const TDesignState& design, const TStandaloneView& view, const st
     FuzzCheck(aids.standardValues.senseResistors.size() <= 4, "at most four sense resistors");
     FuzzCheck(aids.standardValues.inductors.size() <= 12, "at most three inductors a side");
     for (const auto* list : {&aids.standardValues.senseResistors, &aids.standardValues.inductors})
-        for (const TSuggestion& s : *list) CheckSuggestion(s, design);
+        for (const TSuggestion& s : *list) CheckSuggestion(s, design, view.DecimalSeparator());
 }
 
 // Input: a flags byte, six doubles (V_in, V_led_total, V_f, I_led, R_sense, L),
@@ -156,10 +156,8 @@ constexpr size_t kMaxEvents = 16;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeader) return 0;
     const uint8_t flags = data[0];
-    SetDecimalSeparator(flags & 1 ? "," : ".");
-
     TDesignState state;
-    TCheckingView view;
+    TCheckingView view(TDecimalSeparator(flags & 1 ? "," : "."));
     std::string_view rest(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
     for (int b = 0; b < kInputBoxCount; ++b) {
         const size_t end = rest.find('\n');
@@ -168,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         view.texts[b] = std::string(text);
         double value;
         std::memcpy(&value, data + 1 + b * sizeof(double), sizeof value);
-        if ((flags >> (2 + b)) & 1 || !std::isfinite(value)) value = TextToField(text);
+        if ((flags >> (2 + b)) & 1 || !std::isfinite(value)) value = TextToField(text, view.DecimalSeparator());
         Value(state, static_cast<TField>(b)) = value;
     }
     const std::string_view events = rest.empty() ? std::string_view("\6", 1)

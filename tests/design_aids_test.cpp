@@ -7,7 +7,6 @@
 
 #include "design_aids.h"
 #include "design_fixture.h"
-#include "fp_error.h"
 #include "recalculate.h"
 #include "worked_designs.h"
 
@@ -16,19 +15,21 @@ namespace {
 using F = TField;
 using worked::TTyped;
 
-// The window after the typed texts and one Enter.
+// The window fixture after the typed texts and one Enter.
 struct TPassedDesign : TDesignFixture {
     explicit TPassedDesign(const TTyped& typed) {
         for (const auto& [box, text] : typed) Type(box, text);
         Recalculate(state, view);
     }
-    std::array<std::string, kInputBoxCount> BoxTexts() const {
-        std::array<std::string, kInputBoxCount> texts;
-        for (int b = 0; b < kInputBoxCount; ++b) texts[b] = view.texts[b];
-        return texts;
-    }
-    TDesignAids Aids() const { return ComputeDesignAids(state, BoxTexts(), ""); }
 };
+
+// The aids of the same design, typed into a session.
+TDesignAids AidsOf(const TTyped& typed, TDecimalSeparator separator = {}) {
+    TDesignSession session(separator);
+    for (const auto& [box, text] : typed) session.Type(box, text);
+    const std::string fault = session.PressEnter();
+    return ComputeDesignAids(session, fault);
+}
 
 // The shortest text of a value, as a user types it: "0.27", "33".
 std::string Shortest(double value) {
@@ -73,13 +74,13 @@ TEST(StandardValues, DefaultDesign) {
         {L, TSeries::E12, "below", 27},   {L, TSeries::E12, "above", 56},
         {L, TSeries::E12, "above", 68},   {L, TSeries::E12, "above", 82},
     };
-    EXPECT_EQ(expected, Listed(TPassedDesign(worked::kDefault).Aids()));
+    EXPECT_EQ(expected, Listed(AidsOf(worked::kDefault)));
 }
 
 // Three white LEDs switch at 285 kHz with 47 µH: 15 µH gives 892 kHz, 10 µH
 // would give 1338 kHz.
 TEST(StandardValues, ThreeWhiteLedsInductorsBelow) {
-    const TDesignAids aids = TPassedDesign(worked::kThreeWhiteLeds).Aids();
+    const TDesignAids aids = AidsOf(worked::kThreeWhiteLeds);
     std::vector<double> below;
     for (const TSuggestion& s : aids.standardValues.inductors)
         if (s.series == TSeries::E6 && s.side == "below") below.push_back(s.value);
@@ -90,7 +91,7 @@ TEST(StandardValues, ThreeWhiteLedsInductorsBelow) {
 // no smaller inductor is offered, and 200 ohm (within 15 %) is offered with
 // the replacements its pass makes.
 TEST(StandardValues, CurrentAtItsFloor) {
-    const TDesignAids aids = TPassedDesign({{F::i_led, "0"}}).Aids();
+    const TDesignAids aids = AidsOf({{F::i_led, "0"}});
     ASSERT_TRUE(aids.Computed());
     for (const TSuggestion& s : aids.standardValues.inductors) EXPECT_EQ("above", s.side) << s.value;
     ASSERT_FALSE(aids.standardValues.senseResistors.empty());
@@ -113,7 +114,7 @@ class SuggestionsOfWorkedDesign : public testing::TestWithParam<TNamedDesign> {}
 // Each suggestion shows what the window shows after typing its value into
 // the box of the same design and leaving the box.
 TEST_P(SuggestionsOfWorkedDesign, EqualTypingTheValueAndLeavingTheBox) {
-    const TDesignAids aids = TPassedDesign(GetParam().typed).Aids();
+    const TDesignAids aids = AidsOf(GetParam().typed);
     ASSERT_TRUE(aids.Computed());
     int compared = 0;
     for (const auto* list : {&aids.standardValues.senseResistors, &aids.standardValues.inductors}) {
@@ -169,7 +170,7 @@ TEST(DesignAids, FloorsAndBoundsGiveFiniteFiguresWithinLimits) {
     };
     for (const TTyped& typed : designs) {
         const TPassedDesign d(typed);
-        const TDesignAids aids = d.Aids();
+        const TDesignAids aids = AidsOf(typed);
         const std::string name = FieldName(typed[0].first).data() + std::string("=") + typed[0].second;
         ASSERT_TRUE(aids.Computed()) << name;
         for (double v : aids.stress.values) EXPECT_TRUE(std::isfinite(v) && v >= 0) << name;
@@ -192,41 +193,29 @@ TEST(DesignAids, FloorsAndBoundsGiveFiniteFiguresWithinLimits) {
     }
 }
 
-// The values are typed with the window's decimal separator, as a user of a
+// The values are typed with the session's decimal separator, as a user of a
 // comma locale types them, and the figures show it.
 TEST(StandardValues, TypedWithTheDecimalSeparator) {
     for (const std::string separator : {",", "."}) {
-        TDesignFixture d;
-        const TScopedSeparator scoped(separator);
-        WriteStartValues(d.state, d.view);  // the boxes in this separator
-        Recalculate(d.state, d.view);
-        ASSERT_EQ("0" + separator + "280", d.view.Text(F::r_sense));
-        std::array<std::string, kInputBoxCount> texts;
-        for (int b = 0; b < kInputBoxCount; ++b) texts[b] = d.view.texts[b];
-        const TDesignAids aids = ComputeDesignAids(d.state, texts, "");
+        const TDesignAids aids = AidsOf({}, TDecimalSeparator(separator));
         ASSERT_EQ(4u, aids.standardValues.senseResistors.size());
         const TSuggestion& e24below = aids.standardValues.senseResistors[0];
         EXPECT_EQ("0" + separator + "270", e24below.typed);
         EXPECT_EQ(0.27, e24below.value);
+        EXPECT_EQ("0" + separator + "270", e24below.figures[0].text);
         EXPECT_EQ("0" + separator + "731 A", e24below.figures[1].text);
         EXPECT_EQ("4" + separator + "5 %", e24below.figures[2].text);
         EXPECT_EQ("33" + separator + "0", aids.standardValues.inductors[0].typed);
+        EXPECT_EQ("0" + separator + "768 A", aids.stress.Text(TStress::inductor_peak_current));
     }
 }
 
 TEST(DesignAids, NotComputedAfterThePassStopped) {
-    TDesignFixture d;
-    d.Type(F::i_led, "0.0004");  // written 0.000, read back 0: a zero divisor
-    std::string fault;
-    try {
-        Recalculate(d.state, d.view);
-    } catch (const EFloatingPointError& e) {
-        fault = ErrorBoxText(e.what());
-    }
+    TDesignSession session;
+    session.Type(F::i_led, "0.0004");  // written 0.000, read back 0: a zero divisor
+    const std::string fault = session.PressEnter();
     ASSERT_FALSE(fault.empty());
-    std::array<std::string, kInputBoxCount> texts;
-    for (int b = 0; b < kInputBoxCount; ++b) texts[b] = d.view.texts[b];
-    const TDesignAids aids = ComputeDesignAids(d.state, texts, fault);
+    const TDesignAids aids = ComputeDesignAids(session, fault);
     EXPECT_EQ("not computed: the pass stopped on an arithmetic error", aids.notComputed);
     EXPECT_TRUE(aids.standardValues.senseResistors.empty());
     EXPECT_TRUE(aids.standardValues.inductors.empty());
@@ -236,7 +225,7 @@ TEST(DesignAids, NotComputedAfterThePassStopped) {
 TEST(DesignAids, NotComputedWhenAFigureOverflows) {
     TPassedDesign d({});
     d.state.V_led_total = 1e307;  // no pass gets this far with it
-    const TDesignAids aids = d.Aids();
+    const TDesignAids aids = ComputeDesignAids(TDesignSession(d.state, d.view), "");
     EXPECT_EQ("not computed: Gleitkommaüberlauf.", aids.notComputed);
     EXPECT_TRUE(aids.standardValues.inductors.empty());
 }

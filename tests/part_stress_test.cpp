@@ -162,15 +162,15 @@ TEST(SenseResistorRating, SmallestRatingWithTwiceTheDissipation) {
         {0.25, 0.5},    {0.3, 1},        {0.75, 2},        {1.2, 3},       {2.4, 5},
         {5, 10},        {5.01, 20},      {26, 60}};
     for (const auto& [power, rating] : cases)
-        EXPECT_EQ(rating, stress::SenseResistorRating(power)) << power;
+        EXPECT_EQ(rating, stress::SenseResistorRating(power).Value()) << power;
 }
 
 // A huge diode drop makes the off-time vanish next to the on-time; the
 // pass's duty cycle may then round past 100 % and 1 - D turn negative.
 TEST(DutyFraction, NeverPastOne) {
-    EXPECT_EQ(0.613, stress::DutyFraction(61.3));
-    EXPECT_EQ(1, stress::DutyFraction(100));
-    EXPECT_EQ(1, stress::DutyFraction(std::nextafter(100.0, 200.0)));
+    EXPECT_EQ(0.613, stress::DutyFraction(61.3).Value());
+    EXPECT_EQ(1, stress::DutyFraction(100).Value());
+    EXPECT_EQ(1, stress::DutyFraction(std::nextafter(100.0, 200.0)).Value());
 }
 
 TEST(PartStress, TextsInTheirPatternWithUnit) {

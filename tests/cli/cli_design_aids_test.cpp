@@ -40,7 +40,7 @@ QMap<QString, QString> CsvRow(const TCliRun& run, int row = 1) {
 
 }  // namespace
 
-class CliParts : public QObject {
+class CliDesignAids : public QObject {
     Q_OBJECT
 
 private slots:
@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CliParts)
-#include "cli_parts_test.moc"
+QTEST_MAIN(CliDesignAids)
+#include "cli_design_aids_test.moc"
