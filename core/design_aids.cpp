@@ -22,7 +22,7 @@ struct TTrial {
     TDesignSession session;
     bool completed;
 
-    TTrial(const TDesignSession& design, TField box, const std::string& text) : session(design) {
+    TTrial(const TDesignSession& shown, TField box, const std::string& text) : session(shown) {
         session.Type(box, text);
         completed = session.Leave(box).empty();
     }

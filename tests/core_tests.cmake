@@ -9,5 +9,6 @@ set(core_test_sources
   standard_series_test.cpp
   part_stress_test.cpp
   design_aids_test.cpp
+  design_session_test.cpp
 )
 list(TRANSFORM core_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
