@@ -21,6 +21,7 @@ public:
     // Writes the header.
     TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts parts = TCsvParts::None);
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
+    bool Failed() const override { return out_.Failed(); }
 
 private:
     TOutBuffer& out_;

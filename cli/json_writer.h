@@ -19,6 +19,7 @@ class TJsonWriter : public TPointSink {
 public:
     explicit TJsonWriter(TOutBuffer& out, bool parts = false) : out_(out), parts_(parts) {}
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
+    bool Failed() const override { return out_.Failed(); }
 
 private:
     void PutField(const TDesignRun& run, TField field);
