@@ -109,6 +109,10 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             o.version = true;
             return o;
         }
+        if (arg == "--parts") {  // a switch: no value
+            o.parts = true;
+            continue;
+        }
         if (!arg.starts_with("-") || arg == "-" || arg == "--")
             throw TUsageError("unexpected argument " + Quoted(arg));
 

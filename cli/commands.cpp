@@ -8,6 +8,7 @@
 #include "chart_loader.h"
 #include "csv_writer.h"
 #include "json_writer.h"
+#include "parts_writer.h"
 #include "sweep.h"
 #include "text_writer.h"
 
@@ -25,10 +26,13 @@ int Finish(TOutBuffer& out) {
 
 // The rows of a sweep on stdout; csv writes its header at once.
 std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out) {
-    if (options.OutputFormat() == TFormat::Json) return std::make_unique<TJsonWriter>(out);
+    if (options.OutputFormat() == TFormat::Json)
+        return std::make_unique<TJsonWriter>(out, options.parts);
     std::vector<TField> swept;
     for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
-    return std::make_unique<TCsvWriter>(out, swept);
+    // A row of a sweep has room for the part stress; the standard values are
+    // lists, in json only.
+    return std::make_unique<TCsvWriter>(out, swept, options.parts ? TCsvParts::Stress : TCsvParts::None);
 }
 
 // Hands each point to both the rows on stdout and the chart.
@@ -58,9 +62,15 @@ int PrintDesign(const TCliOptions& options) {
     run.Run(options.BoxTexts());
     TOutBuffer out(stdout);
     switch (options.OutputFormat()) {
-        case TFormat::Text: WriteTextReport(out, run); break;
-        case TFormat::Json: TJsonWriter(out).Point(run, {}); break;
-        case TFormat::Csv: TCsvWriter(out, {}).Point(run, {}); break;
+        case TFormat::Text:
+            WriteTextReport(out, run);
+            if (options.parts) WritePartsText(out, run, AidsOf(run));
+            break;
+        case TFormat::Json: TJsonWriter(out, options.parts).Point(run, {}); break;
+        case TFormat::Csv:
+            TCsvWriter(out, {}, options.parts ? TCsvParts::WithStandardValues : TCsvParts::None)
+                .Point(run, {});
+            break;
     }
     const int status = Finish(out);
     if (run.Fault().empty()) return status;

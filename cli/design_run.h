@@ -33,6 +33,8 @@ public:
     TFieldState State(TField field) const { return StateOf(session_.View().Color(field)); }
     // The parameter or result the field shows, as the design holds it.
     double Value(TField field) const { return ::Value(session_.State(), field); }
+    // The session the run drove, for the design aids.
+    const TDesignSession& Session() const { return session_; }
     std::span<const std::string> Messages() const { return session_.View().Messages(); }
     // The text of the first error box a pass raised; empty when none did.
     const std::string& Fault() const { return session_.FirstFault(); }
