@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "aids_json.h"
 #include "chart_sweep.h"
+#include "design_aids.h"
 #include "design_session.h"
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 // The page's one design; mic_start makes it before any other call.
 std::optional<TDesignSession> session;
 std::string fault;  // the error dialog's text for the last event
+std::string passFault;  // the error box's text of the last pass, empty when it completed
+std::string aidsJson;
 std::string spoken;
 std::vector<double> sweepOut;
 
@@ -29,6 +33,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void mic_start(const char* localePoint) {
     session.emplace(SeparatorFromLocalePoint(localePoint));
     fault.clear();
+    passFault.clear();
 }
 
 // The user changed a box's text (the page shows it already): its change rule runs.
@@ -39,10 +44,10 @@ EMSCRIPTEN_KEEPALIVE void mic_type(int box, const char* text) {
 
 EMSCRIPTEN_KEEPALIVE void mic_leave(int box) {
     fault.clear();
-    if (IsBox(box)) fault = session->Leave(FieldOf(box));
+    if (IsBox(box)) passFault = fault = session->Leave(FieldOf(box));
 }
 
-EMSCRIPTEN_KEEPALIVE void mic_enter() { fault = session->PressEnter(); }
+EMSCRIPTEN_KEEPALIVE void mic_enter() { passFault = fault = session->PressEnter(); }
 
 EMSCRIPTEN_KEEPALIVE const char* mic_fault() { return fault.c_str(); }
 
@@ -104,6 +109,13 @@ EMSCRIPTEN_KEEPALIVE const char* mic_state_name(int state) {
 
 EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {
     return color >= 0 && color <= 4 ? ColorName(static_cast<TColor>(color)).data() : "";
+}
+
+// The design aids of the design the last pass left (design_aids.h), as the
+// panel's JSON text (aids_json.h).
+EMSCRIPTEN_KEEPALIVE const char* mic_design_aids() {
+    aidsJson = DesignAidsJson(*session, ComputeDesignAids(*session, passFault));
+    return aidsJson.c_str();
 }
 
 // Sweeps a box and returns `count` rows of four doubles: the box's value,

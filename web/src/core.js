@@ -67,6 +67,9 @@ export async function loadCore() {
       return lines;
     },
 
+    // The design aids of the last pass, as the core laid them out (aids_json.h).
+    designAids: () => JSON.parse(str(m._mic_design_aids())),
+
     // count rows of [value, first, second, marks]; NaN where no result.
     sweep(box, from, to, count, first, second) {
       const ptr = m._mic_sweep(box, from, to, count, first, second ?? -1);

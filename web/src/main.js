@@ -22,6 +22,7 @@ async function main() {
   };
   const page = bindPage({
     core, parts, dialog, separator, report: document.getElementById('report'),
+    aidsPanel: document.getElementById('aids'),
     afterPass: () => { if (chartShown) chart.redraw(); },
   });
   page.openLink();

@@ -3,10 +3,11 @@
 // exit rule, Enter a pass. After every pass the link and the chart follow.
 import { kStartMessages } from './layout.js';
 import { boxTextsFromFragment, fragmentOf } from './link.js';
+import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
 
-export function bindPage({ core, parts, report, dialog, separator, afterPass }) {
+export function bindPage({ core, parts, report, aidsPanel, dialog, separator, afterPass }) {
   const boxNames = core.fields.filter((f) => f.isBox).map((f) => f.name);
   let passed = false;  // until the first pass the message window shows its start lines
   let ending = false;  // End moves the focus to the first box, leaving nothing
@@ -15,6 +16,11 @@ export function bindPage({ core, parts, report, dialog, separator, afterPass }) 
     const messages = passed ? core.messages() : kStartMessages;
     showView(core, parts, messages);
     showReport(report, core, messages);
+  }
+
+  // The aids follow the design a pass leaves; typing alone does not change them.
+  function showAids() {
+    showDesignAids(aidsPanel, core.designAids());
   }
 
   function writeLink() {
@@ -29,6 +35,7 @@ export function bindPage({ core, parts, report, dialog, separator, afterPass }) 
     passed = true;
     const fault = core.fault();
     show();
+    showAids();
     writeLink();
     afterPass();
     if (fault) dialog.show(fault);
@@ -56,6 +63,7 @@ export function bindPage({ core, parts, report, dialog, separator, afterPass }) 
       fault ||= core.fault();
     }
     show();
+    showAids();
     if (passed) writeLink();
     afterPass();
     if (fault) dialog.show(fault);
@@ -85,6 +93,7 @@ export function bindPage({ core, parts, report, dialog, separator, afterPass }) 
   function end() {
     if (dialog.isOpen()) return;
     start();
+    showAids();
     const url = new URL(window.location.href);
     url.hash = '';
     window.history.replaceState(null, '', url.pathname + url.search);
