@@ -47,22 +47,30 @@ function notComputed(reason) {
   return note;
 }
 
+function section(className, ...children) {
+  const element = document.createElement('div');
+  element.className = className;
+  element.append(...children);
+  return element;
+}
+
 // A pass that stopped on an arithmetic error leaves no aids: both sections
 // say so with the reason, never a figure from the design before it.
 export function showDesignAids(panel, aids) {
   if (aids.notComputed !== null) {
-    panel.replaceChildren(heading('Standard values'), notComputed(aids.notComputed),
-      heading('Part stress'), notComputed(aids.notComputed));
+    panel.replaceChildren(
+      section('aids-standard', heading('Standard values'), notComputed(aids.notComputed)),
+      section('aids-part-stress', heading('Part stress'), notComputed(aids.notComputed)));
     return;
   }
   const { stress } = aids;
   const note = cell('p', stress.note);
   note.className = 'aids-note';
   panel.replaceChildren(
-    heading('Standard values'),
-    ...suggestions(aids.senseResistors, 'aids-sense'),
-    ...suggestions(aids.inductors, 'aids-inductor'),
-    heading('Part stress'),
-    table(stress.caption, ['figure', 'meaning', 'value'], stress.rows, 'aids-stress'),
-    note);
+    section('aids-standard', heading('Standard values'),
+      ...suggestions(aids.senseResistors, 'aids-sense'),
+      ...suggestions(aids.inductors, 'aids-inductor')),
+    section('aids-part-stress', heading('Part stress'),
+      table(stress.caption, ['figure', 'meaning', 'value'], stress.rows, 'aids-stress'),
+      note));
 }

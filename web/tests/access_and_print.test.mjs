@@ -126,7 +126,7 @@ describe('themes and sizes', () => {
 });
 
 describe('print', () => {
-  test('the design report fits one A4 and one Letter page, with states and message lines', async () => {
+  test('the design report fits one A4 and one Letter page, with states, message lines and the design aids', async () => {
     const page = await openPage(browser, `${server.url}index.html`);
     await leaveWith(page, 'u_in', '25');
     await page.emulateMediaType('print');
@@ -137,6 +137,9 @@ describe('print', () => {
     assert.ok(report.shown);
     assert.match(report.text, /V_in \(supply voltage\)\s+20\.00\s+replaced/);
     assert.match(report.text, /V_in must be <= 20V!/);
+    const aids = await page.$eval('#aids', (element) => element.innerText);
+    const printed = /Standard values[\s\S]*E96\s+below[\s\S]*Part stress[\s\S]*efficiency estimate from conduction losses/;
+    assert.match(aids, printed, 'the design aids printed with the report');
     for (const format of ['A4', 'Letter']) {
       const pdf = Buffer.from(await page.pdf({ format, printBackground: true })).toString('latin1');
       const pages = pdf.match(/\/Type\s*\/Page(?![s\w])/g) ?? [];
