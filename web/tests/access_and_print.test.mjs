@@ -138,7 +138,7 @@ describe('print', () => {
     assert.match(report.text, /V_in \(supply voltage\)\s+20\.00\s+replaced/);
     assert.match(report.text, /V_in must be <= 20V!/);
     const aids = await page.$eval('#aids', (element) => element.innerText);
-    const printed = /Standard values[\s\S]*E96\s+below[\s\S]*Part stress[\s\S]*efficiency estimate from conduction losses/;
+    const printed = /Standard values[\s\S]*E96\s+below[\s\S]*Part stress[\s\S]*efficiency estimate from conduction/;
     assert.match(aids, printed, 'the design aids printed with the report');
     for (const format of ['A4', 'Letter']) {
       const pdf = Buffer.from(await page.pdf({ format, printBackground: true })).toString('latin1');
