@@ -6,20 +6,15 @@ namespace {
 
 std::string Text(std::string_view view) { return std::string(view); }
 
-// A replaced value outweighs one out of range: the replacement is what the
-// design then uses. A typed box counts as its own pass left it, so that a
-// supply raised to the LED string's minimum is marked even when a box left
-// later shows it normal again.
+// A replaced or flagged value outweighs one out of range: it is what the
+// design then uses, or what the checks warn of.
 TPointMark MarkOf(const TDesignRun& run) {
     if (!run.Fault().empty()) return TPointMark::Faulted;
     TPointMark mark = TPointMark::None;
     for (int i = 0; i < kFieldCount; ++i) {
-        const auto field = static_cast<TField>(i);
-        for (const TFieldState state :
-             {run.State(field), IsInputBox(field) ? run.StateOnLeaving(field) : TFieldState::Normal}) {
-            if (state == TFieldState::Replaced) return TPointMark::Replaced;
-            if (state == TFieldState::OutOfRange) mark = TPointMark::OutOfRange;
-        }
+        const TFieldState state = run.State(static_cast<TField>(i));
+        if (state == TFieldState::Replaced || state == TFieldState::Flagged) return TPointMark::Replaced;
+        if (state == TFieldState::OutOfRange) mark = TPointMark::OutOfRange;
     }
     return mark;
 }
@@ -51,7 +46,7 @@ void TChartCollector::Point(const TDesignRun& run, std::span<const TSweptValue> 
     const TPointMark mark = MarkOf(run);
     request_.marks.push_back(mark);
     for (std::size_t i = 0; i < plot_.size(); ++i) {
-        const bool known = IsInputBox(plot_[i]) || mark != TPointMark::Faulted;
+        const bool known = run.Computed(plot_[i]);
         request_.series[i].y.push_back(known ? run.Value(plot_[i])
                                              : std::numeric_limits<double>::quiet_NaN());
     }

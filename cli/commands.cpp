@@ -25,10 +25,18 @@ int Finish(TOutBuffer& out) {
 
 // The rows of a sweep on stdout; csv writes its header at once.
 std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out) {
-    if (options.OutputFormat() == TFormat::Json) return std::make_unique<TJsonWriter>(out);
+    if (options.OutputFormat() == TFormat::Json)
+        return std::make_unique<TJsonWriter>(out, options.GivenTexts());
     std::vector<TField> swept;
     for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
-    return std::make_unique<TCsvWriter>(out, swept);
+    return std::make_unique<TCsvWriter>(out, swept, options.GivenTexts());
+}
+
+// A failed pass outweighs what the checks found; those count only with --strict.
+int Status(int written, bool faulted, bool checksObjected, const TCliOptions& options) {
+    if (faulted) return 1;
+    if (written != 0) return written;
+    return options.strict && checksObjected ? 3 : 0;
 }
 
 // Hands each point to both the rows on stdout and the chart.
@@ -50,15 +58,15 @@ int PrintDesign(const TCliOptions& options) {
     TDesignRun run;
     run.Run(options.BoxTexts());
     TOutBuffer out(stdout);
+    const TBoxTexts given = options.GivenTexts();
     switch (options.OutputFormat()) {
-        case TFormat::Text: WriteTextReport(out, run); break;
-        case TFormat::Json: TJsonWriter(out).Point(run, {}); break;
-        case TFormat::Csv: TCsvWriter(out, {}).Point(run, {}); break;
+        case TFormat::Text: WriteTextReport(out, run, given); break;
+        case TFormat::Json: TJsonWriter(out, given).Point(run, {}); break;
+        case TFormat::Csv: TCsvWriter(out, {}, given).Point(run, {}); break;
     }
     const int status = Finish(out);
-    if (run.Fault().empty()) return status;
-    std::fprintf(stderr, "%s\n", run.Fault().c_str());  // the error box's text
-    return 1;
+    if (!run.Fault().empty()) Complain("arithmetic error in the pass: " + run.Fault());
+    return Status(status, !run.Fault().empty(), ChecksObjected(run), options);
 }
 
 int PrintSweep(const TCliOptions& options) {
@@ -66,8 +74,7 @@ int PrintSweep(const TCliOptions& options) {
     TOutBuffer out(stdout);
     const std::unique_ptr<TPointSink> rows = RowSink(options, out);
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *rows);
-    const int status = Finish(out);
-    return totals.faults > 0 ? 1 : status;
+    return Status(Finish(out), totals.faults > 0, totals.checked > 0, options);
 }
 
 int DrawSweepChart(const TCliOptions& options) {
@@ -93,5 +100,5 @@ int DrawSweepChart(const TCliOptions& options) {
         Complain(error);
         status = 1;
     }
-    return totals.faults > 0 ? 1 : status;
+    return Status(status, totals.faults > 0, totals.checked > 0, options);
 }

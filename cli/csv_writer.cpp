@@ -1,5 +1,7 @@
 #include "csv_writer.h"
 
+#include "messages.h"
+
 namespace {
 
 bool NeedsQuotes(std::string_view text) {
@@ -30,7 +32,8 @@ void PutCell(TOutBuffer& out, std::string_view text) {
 
 }  // namespace
 
-TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept) : out_(out) {
+TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, const TBoxTexts& given)
+    : out_(out), given_(given) {
     for (const TField box : swept) {
         out.Put("sweep_");
         out.Put(Facts(box).name);
@@ -44,8 +47,19 @@ TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept) : out_(ou
         out.Put("_value,");
         out.Put(name);
         out.Put("_state,");
+        if (IsInputBox(static_cast<TField>(i))) {
+            out.Put(name);
+            out.Put("_typed,");
+        }
     }
     out.Put("messages,error\n");
+}
+
+std::optional<std::string_view> TCsvWriter::TypedText(TField box,
+                                                      std::span<const TSweptValue> swept) const {
+    for (const TSweptValue& point : swept)
+        if (point.box == box) return point.text;
+    return given_[static_cast<int>(box)];
 }
 
 void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
@@ -54,23 +68,28 @@ void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept
         out.Put(point.text);
         out.Put(',');
     }
-    const bool faulted = !run.Fault().empty();
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<TField>(i);
-        PutCell(out, run.Text(field));
+        const bool computed = run.Computed(field);
+        if (computed) PutCell(out, run.Text(field));
         out.Put(',');
-        if (IsInputBox(field) || !faulted) values_.Put(out, i, run.Value(field));
+        if (computed) values_.Put(out, i, run.Value(field));
         out.Put(',');
         out.Put(StateName(run.State(field)));
         out.Put(',');
+        if (IsInputBox(field)) {
+            if (const std::optional<std::string_view> typed = TypedText(field, swept)) PutCell(out, *typed);
+            out.Put(',');
+        }
     }
     // The lines are joined in place so that the cell is quoted as a whole.
+    const std::span<const std::string> lines = ResultLines(run);
     bool quote = false;
-    for (const std::string& line : run.Messages()) quote = quote || NeedsQuotes(line);
+    for (const std::string& line : lines) quote = quote || NeedsQuotes(line);
     if (quote) out.Put('"');
-    for (std::size_t i = 0; i < run.Messages().size(); ++i) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out.Put(" | ");
-        PutDoublingQuotes(out, run.Messages()[i]);
+        PutDoublingQuotes(out, lines[i]);
     }
     if (quote) out.Put('"');
     out.Put(',');

@@ -3,6 +3,7 @@
 #include "box_events.h"
 #include "box_rules.h"
 #include "fp_error.h"
+#include "messages.h"
 #include "number_text.h"
 #include "standalone_view.h"
 
@@ -15,6 +16,20 @@ std::optional<TField> FieldNamed(std::string_view name) {
     for (int i = 0; i < kFieldCount; ++i)
         if (FieldName(static_cast<TField>(i)) == name) return static_cast<TField>(i);
     return std::nullopt;
+}
+
+void TDesignRun::TShownFields::SetFieldState(TField field, TFieldState state) {
+    states[static_cast<int>(field)] = state;
+    if (state == TFieldState::Replaced && IsInputBox(field))
+        replacedSinceTyped[static_cast<int>(field)] = true;
+}
+
+TFieldState TDesignRun::State(TField field) const {
+    const TFieldState state = shown_.states[static_cast<int>(field)];
+    if (IsInputBox(field) && shown_.replacedSinceTyped[static_cast<int>(field)] &&
+        (state == TFieldState::Normal || state == TFieldState::Flagged))
+        return TFieldState::Replaced;
+    return state;
 }
 
 void TDesignRun::TShownFields::AddMessage(std::string_view line) {
@@ -33,6 +48,17 @@ TDesignRun::TDesignRun() {
     startShown_ = shown_;
 }
 
+namespace {
+const char* EnglishGloss(EFloatingPointError::Kind kind) {
+    switch (kind) {
+        case EFloatingPointError::Kind::ZeroDivide: return "floating-point division by zero";
+        case EFloatingPointError::Kind::Overflow: return "floating-point overflow";
+        case EFloatingPointError::Kind::InvalidOp: break;
+    }
+    return "invalid floating-point operation";
+}
+}  // namespace
+
 // An error that escapes a rule is what the window shows in its error box;
 // the user closes it and goes on, and so does the run.
 template <typename Rule>
@@ -40,7 +66,7 @@ void TDesignRun::Dispatch(Rule&& rule) {
     try {
         rule();
     } catch (const EFloatingPointError& error) {
-        if (fault_.empty()) fault_ = ErrorBoxText(error.what());
+        if (fault_.empty()) fault_ = std::string(error.what()) + " (" + EnglishGloss(error.kind()) + ")";
     }
 }
 
@@ -48,9 +74,11 @@ void TDesignRun::Run(const TBoxTexts& texts) {
     state_ = startState_;
     shown_.texts = startShown_.texts;
     shown_.colors = startShown_.colors;
+    shown_.states = startShown_.states;
+    shown_.replacedSinceTyped = startShown_.replacedSinceTyped;
     shown_.lineCount = 0;
     fault_.clear();
-    stateOnLeaving_.fill(TFieldState::Normal);
+    clampReasons_.fill({});
 
     bool typed = false;
     for (TField box : kBoxTabOrder) {
@@ -58,8 +86,26 @@ void TDesignRun::Run(const TBoxTexts& texts) {
         if (!text) continue;
         typed = true;
         WriteField(state_, shown_, box, std::string(*text));  // the user replaces the whole text
+        const TClamp* clamp = ExitClamp(box, TextToField(Text(box)));
+        clampReasons_[static_cast<int>(box)] = clamp ? clamp->why : std::string_view();
+        shown_.replacedSinceTyped[static_cast<int>(box)] = clamp != nullptr;
         Dispatch([&] { BoxExit(state_, shown_, box, Text(box)); });
-        stateOnLeaving_[static_cast<int>(box)] = State(box);
     }
     if (!typed) Dispatch([&] { BoxKeyPress(state_, shown_, '\r'); });
+}
+
+std::span<const std::string> ResultLines(const TDesignRun& run) {
+    std::span<const std::string> lines = run.Messages();
+    if (!lines.empty() && lines.back() == msg::Prompt) lines = lines.first(lines.size() - 1);
+    return lines;
+}
+
+bool ChecksObjected(const TDesignRun& run) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        const TFieldState state = run.State(static_cast<TField>(i));
+        if (state == TFieldState::Replaced || state == TFieldState::Flagged ||
+            state == TFieldState::OutOfRange)
+            return true;
+    }
+    return false;
 }

@@ -34,18 +34,27 @@ public:
     void Run(const TBoxTexts& texts);
 
     const std::string& Text(TField field) const { return shown_.texts[static_cast<int>(field)]; }
-    TFieldState State(TField field) const { return StateOf(shown_.colors[static_cast<int>(field)]); }
+    // The state the last pass left; a box given another value by an exit
+    // clamp or any pass since it was typed stays replaced, though a later
+    // pass finds the new value normal: the design uses it all the same.
+    TFieldState State(TField field) const;
+    // Whether the field holds a number of the last pass: a result the pass
+    // did not reach when it failed holds a stale one.
+    bool Computed(TField field) const {
+        return IsInputBox(field) || shown_.states[static_cast<int>(field)] != TFieldState::NotComputed;
+    }
     // The parameter or result the field shows, as the design holds it.
     double Value(TField field) const { return ::Value(state_, field); }
     std::span<const std::string> Messages() const {
         return std::span(shown_.lines.data(), shown_.lineCount);
     }
-    // The text of the first error box a pass raised; empty when none did.
+    // The error box's text of the first pass that failed, with an English
+    // gloss: "Gleitkommaüberlauf (floating-point overflow)"; empty when none did.
     const std::string& Fault() const { return fault_; }
-    // The state a typed box showed right after the pass its leaving ran. A
-    // later pass may show it normal again: the replaced value then passes
-    // its checks, and only the last pass's messages are shown.
-    TFieldState StateOnLeaving(TField box) const { return stateOnLeaving_[static_cast<int>(box)]; }
+    // Whether an exit clamp or a pass replaced the box's value since it was typed.
+    bool GivenAnotherValue(TField box) const { return shown_.replacedSinceTyped[static_cast<int>(box)]; }
+    // Why a typed box's value changed on leaving it; empty when it did not.
+    std::string_view ClampReason(TField box) const { return clampReasons_[static_cast<int>(box)]; }
 
 private:
     // What the window shows, kept without a window. Message lines reuse
@@ -53,6 +62,9 @@ private:
     struct TShownFields : TDesignView {
         std::array<std::string, kFieldCount> texts;
         std::array<std::optional<TColor>, kFieldCount> colors;
+        std::array<TFieldState, kFieldCount> states{};
+        // Replaced by any pass since the box was typed (or since start-up).
+        std::array<bool, kInputBoxCount> replacedSinceTyped{};
         std::vector<std::string> lines;
         std::size_t lineCount = 0;
 
@@ -67,6 +79,7 @@ private:
         void SetFieldColor(TField field, TColor color) override {
             colors[static_cast<int>(field)] = color;
         }
+        void SetFieldState(TField field, TFieldState state) override;
     };
 
     template <typename Rule>
@@ -78,5 +91,12 @@ private:
     TDesignState startState_;
     TShownFields startShown_;
     std::string fault_;
-    std::array<TFieldState, kInputBoxCount> stateOnLeaving_{};
+    std::array<std::string_view, kInputBoxCount> clampReasons_{};
 };
+
+// The message lines without the window's closing prompt to type on: what a
+// row of csv or json carries.
+std::span<const std::string> ResultLines(const TDesignRun& run);
+
+// Whether a check replaced, flagged or marked out of range any field.
+bool ChecksObjected(const TDesignRun& run);

@@ -82,17 +82,21 @@ private slots:
         QCOMPARE(names, expected);
         for (const QString& name : kFieldNames) {
             const QJsonObject field = fields[name].toObject();
-            QCOMPARE(field.keys(),
-                     QStringList({"kind", "meaning", "state", "symbol", "text", "unit", "value"}));
-            QCOMPARE(field["kind"].toString(), kFieldNames.indexOf(name) < 6 ? "box" : "result");
+            const bool box = kFieldNames.indexOf(name) < 6;
+            QStringList keys{"kind", "meaning", "state", "symbol", "text", "unit", "value"};
+            if (box) keys.insert(5, "typed");
+            QCOMPARE(field.keys(), keys);
+            QCOMPARE(field["kind"].toString(), box ? "box" : "result");
             QVERIFY2(field["value"].isDouble(), qPrintable(name));
-            QVERIFY(QStringList({"normal", "out of range", "replaced"}).contains(field["state"].toString()));
+            QVERIFY(QStringList({"normal", "out of range", "replaced", "flagged"}).contains(field["state"].toString()));
         }
         const QJsonObject u_in = fields["u_in"].toObject();
         QCOMPARE(u_in["text"].toString(), QString("20.00"));
         QCOMPARE(u_in["value"].toDouble(), 20.0);
         QCOMPARE(u_in["state"].toString(), QString("replaced"));
         QCOMPARE(u_in["symbol"].toString(), QString("V_in"));
+        QCOMPARE(u_in["typed"].toString(), QString("25"));
+        QVERIFY(fields["u_led"]["typed"].isNull());  // left alone
         QCOMPARE(fields["f_mic3201"]["text"].toString(), QString("811 kHz"));
         QCOMPARE(fields["f_mic3201"]["unit"].toString(), QString("kHz"));
         // The full double, not the rounded text.
@@ -119,22 +123,29 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         const TCsv csv = ReadCsv(run);
         QStringList header{"sweep_Lin"};
-        for (const QString& name : kFieldNames) header << name << name + "_value" << name + "_state";
+        for (const QString& name : kFieldNames) {
+            header << name << name + "_value" << name + "_state";
+            if (kFieldNames.indexOf(name) < 6) header << name + "_typed";
+        }
         header << "messages" << "error";
         QCOMPARE(csv.header, header);
         QCOMPARE(csv.rows.size(), 200);
         for (const QStringList& row : csv.rows) QCOMPARE(row.size(), header.size());
-        // Lin 10: the frequency is replaced; the message lines hold a comma-free join.
+        // Lin 10: L is replaced and the frequency flagged; the message lines
+        // hold a comma-free join, without the window's prompt line.
         QCOMPARE(csv.Cell(0, "sweep_Lin"), QString("10"));
         QCOMPARE(csv.Cell(0, "Lin"), QString("20.8"));
         QCOMPARE(csv.Cell(0, "Lin_state"), QString("replaced"));
+        QCOMPARE(csv.Cell(0, "Lin_typed"), QString("10"));
+        QCOMPARE(csv.Cell(0, "u_in_typed"), QString());
         QCOMPARE(csv.Cell(0, "f_mic3201"), QString("1130 kHz"));
+        QCOMPARE(csv.Cell(0, "f_mic3201_state"), QString("flagged"));
         QCOMPARE(csv.Cell(0, "messages"),
                  QString("f_mic3201 must be < 1MHz (+15% is accepted for testing!)! | "
-                         "Inductance calculated for 1.15MHz used. | "
-                         "Enter your design parameters into the relevant boxes and continue using TAB ..."));
+                         "Inductance calculated for 1.15MHz used."));
+        QCOMPARE(csv.Cell(100, "messages"), QString());  // Lin 1010: nothing to say
         QCOMPARE(csv.Cell(199, "sweep_Lin"), QString("2000"));
-        QCOMPARE(csv.Cell(199, "f_mic3201_state"), QString("replaced"));
+        QCOMPARE(csv.Cell(199, "f_mic3201_state"), QString("flagged"));
     }
 
     // Each point of a sweep is a fresh design: its row equals the row of the
@@ -171,7 +182,7 @@ private slots:
         const TCsv csv = ReadCsv(run);
         QCOMPARE(csv.rows.size(), 1);
         QCOMPARE(csv.rows[0].size(), csv.header.size());
-        QCOMPARE(csv.Cell(0, "u_led_state"), QString("replaced"));
+        QCOMPARE(csv.Cell(0, "u_led_state"), QString("flagged"));  // kept at 0
     }
 
     // Each swept value must be the double nearest to FROM + i*STEP, the grid
@@ -239,18 +250,31 @@ private slots:
         QCOMPARE(csv.rows.size(), 6);
         for (int row = 0; row < 6; ++row) {
             const bool faulted = csv.Cell(row, "sweep_u_in") == "-0.3";
-            QCOMPARE(csv.Cell(row, "error"), faulted ? QString("Gleitkommadivision durch Null.") : QString());
-            // A result's value is left empty where the pass did not reach it.
+            QCOMPARE(csv.Cell(row, "error"),
+                     faulted ? QString("Gleitkommadivision durch Null (floating-point division by zero)")
+                             : QString());
+            // A result the pass did not reach has neither text nor value.
+            QCOMPARE(csv.Cell(row, "T_b").isEmpty(), faulted);
             QCOMPARE(csv.Cell(row, "T_b_value").isEmpty(), faulted);
+            QCOMPARE(csv.Cell(row, "T_b_state"), faulted ? QString("not computed") : QString("normal"));
         }
     }
 
     void singleDesignFaultGoesToStderr() {
         const TCliRun run({"--u_in", "1e308", "--format", "json"});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, QByteArray("Gleitkommaüberlauf.\n"));
-        QCOMPARE(run.Json()["error"].toString(), QString("Gleitkommaüberlauf."));
-        QVERIFY(run.Json()["fields"].toObject()["f_mic3201"].toObject()["value"].isNull());
+        QCOMPARE(run.err, QByteArray("mic3201calc-cli: arithmetic error in the pass: Gleitkommaüberlauf "
+                                     "(floating-point overflow)\n"));
+        QCOMPARE(run.Json()["error"].toString(), QString("Gleitkommaüberlauf (floating-point overflow)"));
+        // No stale start-up result passes for one of this design.
+        const QJsonObject f = run.Json()["fields"].toObject()["f_mic3201"].toObject();
+        QVERIFY(f["value"].isNull());
+        QVERIFY(f["text"].isNull());
+        QCOMPARE(f["state"].toString(), QString("not computed"));
+        const TCliRun text({"--u_in", "1e308"});
+        QVERIFY(text.out.contains("  f_mic3201     switching frequency                           - kHz  not computed\n"));
+        const QByteArray results = text.out.mid(text.out.indexOf("Results\n"));
+        QCOMPARE(results.count("not computed\n"), 10);
     }
 
     // The table for people shows each field's text, unit and state as json does.
@@ -268,15 +292,22 @@ private slots:
             const QJsonObject field = fields[name].toObject();
             const QString shown = field["kind"] == "box" ? field["text"].toString() + " " + field["unit"].toString()
                                                          : field["text"].toString();
-            const QStringList row = table.filter(QRegularExpression("^  " + name + " "));
+            const QStringList row = table.filter(QRegularExpression("^  " + field["symbol"].toString() + " "));
             QCOMPARE(row.size(), 1);
             QVERIFY2(row[0].contains(" " + shown + " "), qPrintable(row[0]));
             QVERIFY2(row[0].contains(field["meaning"].toString()), qPrintable(row[0]));
-            QVERIFY2(row[0].endsWith(" " + field["state"].toString()), qPrintable(row[0]));
+            const QString state = field["state"].toString();
+            QVERIFY2(row[0].endsWith(" " + state) || row[0].contains(" " + state + ": typed "), qPrintable(row[0]));
         }
+        // The table keeps the window's prompt line after the lines json carries.
         const QJsonArray expected = json.Json()["messages"].toArray();
         for (qsizetype i = 0; i < expected.size(); ++i)
             QCOMPARE(lines[messages + 1 + i], "  " + expected[i].toString());
+        QCOMPARE(lines[messages + 1 + expected.size()],
+                 QString("  Enter your design parameters into the relevant boxes and continue using TAB ..."));
+        // The supply typed, raised to what the LED string needs: both shown.
+        QVERIFY(text.out.contains("  V_in  "));
+        QVERIFY2(text.out.contains(" replaced: typed 7.1, used 7.62\n"), text.out.constData());
     }
 
     void helpAndVersion() {
@@ -286,7 +317,11 @@ private slots:
         QVERIFY(help.err.isEmpty());
         const TCliRun version({"--version"});
         QCOMPARE(version.exitCode, 0);
-        QCOMPARE(version.out, QByteArray("mic3201calc-cli " MIC_VERSION "\n"));
+        // GNU form: name, package and version, then copyright and licence.
+        const QList<QByteArray> lines = version.out.split('\n');
+        QCOMPARE(lines[0], QByteArray("mic3201calc-cli (mic3201calc) " MIC_VERSION));
+        QVERIFY(lines[1].startsWith("Copyright (C) "));
+        QVERIFY(lines[2].startsWith("License MIT"));
     }
 };
 
