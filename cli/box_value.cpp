@@ -16,10 +16,10 @@ struct TBoxUnit {
 
 const std::array<TBoxUnit, kInputBoxCount> kUnits{{
     {0, "V", {"v"}, false, "V: 12, 12V, 12000mV"},
-    {0, "V", {"v"}, false, "V: 9.6, 9.6V, 9V6"},
+    {0, "V", {"v"}, false, "V: 9.6, 9.6V, 9600mV"},
     {0, "V", {"v"}, false, "V: 0.6, 0.6V, 600m, 600mV"},
     {0, "A", {"a"}, false, "A: 0.7, 0.7A, 700m, 700mA"},
-    {0, "Ohm", {"ohm", "r", "\u03a9", "\u2126"}, true, "Ohm: 0.28, 280m, 280mR, 0R28, 0.28ohm"},
+    {0, "Ohm", {"ohm", "r", "\u03a9", "\u2126"}, true, "Ohm: 0.28, 280m, 280mR, 0R28, 0.28R"},
     {-6, "H", {"h"}, false, "µH: 47, 47u, 47uH, 47µH, 0.047m"},
 }};
 

@@ -65,7 +65,7 @@ std::vector<std::string> NamesOf(TField field) {
     std::vector<std::string> names{std::string(facts.name)};
     std::string symbol(facts.symbol);
     std::replace(symbol.begin(), symbol.end(), ' ', '_');
-    if (NameKey(symbol) != NameKey(facts.name)) names.push_back(symbol);
+    if (symbol != facts.name) names.push_back(symbol);
     for (const std::string_view alias : AliasesOf(field)) names.emplace_back(alias);
     return names;
 }
@@ -89,16 +89,18 @@ std::vector<std::string> AllNames(TFieldKind kind) {
 std::string NearestName(std::string_view typed, std::span<const std::string> candidates) {
     const std::string key = NameKey(typed);
     std::string best;
-    std::size_t bestDistance = 0;
+    std::pair<std::size_t, std::size_t> bestDistance;  // counted, then as edited
     for (const std::string& candidate : candidates) {
         const std::string candidateKey = NameKey(candidate);
-        std::size_t distance = EditDistance(key, candidateKey);
-        // A name typed with a word left out or added: "inductanc", "supplyvoltag".
+        const std::size_t edits = EditDistance(key, candidateKey);
+        std::size_t distance = edits;
+        // A name cut short or run on: "inductanc", "supplyvoltag".
         if (candidateKey.size() >= 4 && key.size() >= 4 &&
             (candidateKey.starts_with(key) || key.starts_with(candidateKey)))
             distance = std::min<std::size_t>(distance, 1);
-        if (best.empty() || distance < bestDistance) best = candidate, bestDistance = distance;
+        if (best.empty() || std::pair(distance, edits) < bestDistance)
+            best = candidate, bestDistance = {distance, edits};
     }
     const std::size_t allowed = std::max<std::size_t>(1, key.size() / 3);
-    return bestDistance <= allowed ? best : std::string();
+    return bestDistance.first <= allowed ? best : std::string();
 }

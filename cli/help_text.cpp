@@ -9,10 +9,10 @@
 namespace {
 
 constexpr std::string_view kUsage = R"(Usage: mic3201calc-cli [BOX VALUES] [--format text|json|csv] [--strict]
-       mic3201calc-cli [BOX VALUES] --sweep NAME=FROM:TO:STEP [--sweep NAME=FROM:TO:STEP]
-                       [--format csv|json] [--strict] [--chart FILE.svg|FILE.png
-                       [--plot FIELD,...] [--size WIDTHxHEIGHT] [--y-range MIN:MAX]
-                       [--log-y]]
+       mic3201calc-cli [BOX VALUES] --sweep NAME=FROM:TO:STEP
+           [--sweep NAME=FROM:TO:STEP] [--format csv|json] [--strict]
+           [--chart FILE.svg|FILE.png [--plot FIELD,...] [--size WIDTHxHEIGHT]
+            [--y-range MIN:MAX] [--log-y]]
 
 Sizes a hysteretic step-down LED driver around the MIC3201, exactly as the
 MIC3201 Korvane window does: starts from the window's start-up values, types

@@ -310,6 +310,118 @@ private slots:
         QVERIFY2(text.out.contains(" replaced: typed 7.1, used 7.62\n"), text.out.constData());
     }
 
+    // Each check's finding in one word, the same in text, csv and json, and
+    // the exit status with and without --strict.
+    void statesInEveryFormat_data() {
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QStringList>("states");  // name=state; every other field normal
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("strictStatus");
+        QTest::newRow("start-up") << QStringList{} << QStringList{} << 0 << 0;
+        QTest::newRow("diode clamped on leaving")
+            << QStringList{"--u_f", "3"} << QStringList{"u_f=replaced"} << 0 << 3;
+        QTest::newRow("LED voltage clamped, supply out of range")
+            << QStringList{"--u_led", "25"} << QStringList{"u_led=replaced", "u_in=out of range"} << 0 << 3;
+        QTest::newRow("no LEDs: kept, flagged") << QStringList{"--u_led", "0"} << QStringList{"u_led=flagged"} << 0 << 3;
+        QTest::newRow("inductance in henries: replaced")
+            << QStringList{"--Lin", "4.7e-5"} << QStringList{"Lin=replaced"} << 0 << 3;
+        QTest::newRow("the same in henries with a prefix: fine")
+            << QStringList{"--L", "47u"} << QStringList{} << 0 << 0;
+        QTest::newRow("1049 kHz: L kept and flagged")
+            << QStringList{"--u_led", "9.6", "--Lin", "22", "--u_in", "14"}
+            << QStringList{"Lin=flagged", "f_mic3201=flagged"} << 0 << 3;
+        QTest::newRow("supply raised, then a later box left")
+            << QStringList{"--u_in", "5", "--Lin", "33"} << QStringList{"u_in=replaced"} << 0 << 3;
+        QTest::newRow("no current: 1 mA, and all that follows from it")
+            << QStringList{"--i_led", "0"}
+            << QStringList{"i_led=replaced", "r_sense=replaced", "Lin=replaced", "f_mic3201=flagged"} << 0 << 3;
+        QTest::newRow("overflow: nothing after it computed")
+            << QStringList{"--u_in", "1e308"}
+            << QStringList{"u_in=not computed", "i_led=not computed", "r_sense=not computed",
+                           "Lin=not computed", "r_sense_calc=not computed", "L_calc=not computed",
+                           "f_mic3201=not computed", "t_pwm=not computed", "i_led_pp=not computed",
+                           "i_sense_peak=not computed", "i_led_real=not computed",
+                           "PWM_duty=not computed", "T_a=not computed", "T_b=not computed"}
+            << 1 << 1;
+    }
+    void statesInEveryFormat() {
+        QFETCH(QStringList, design);
+        QFETCH(QStringList, states);
+        QFETCH(int, status);
+        QFETCH(int, strictStatus);
+        QMap<QString, QString> expected;
+        for (const QString& name : kFieldNames) expected[name] = "normal";
+        for (const QString& pair : states) expected[pair.section('=', 0, 0)] = pair.section('=', 1);
+
+        const TCliRun json(design + QStringList{"--format", "json"});
+        const TCliRun csvRun(design + QStringList{"--format", "csv"});
+        const TCliRun text(design);
+        const TCsv csv = ReadCsv(csvRun);
+        QStringList lines = QString::fromUtf8(text.out).split('\n');
+        lines = lines.mid(0, lines.indexOf("Messages"));
+        const QJsonObject fields = json.Json()["fields"].toObject();
+        for (const QString& name : kFieldNames) {
+            const QJsonObject field = fields[name].toObject();
+            QCOMPARE(field["state"].toString(), expected[name]);
+            QCOMPARE(csv.Cell(0, name + "_state"), expected[name]);
+            const QStringList row = lines.filter(QRegularExpression("^  " + field["symbol"].toString() + " "));
+            QCOMPARE(row.size(), 1);
+            QVERIFY2(row[0].contains(QRegularExpression(" " + expected[name] + "(: typed .*)?$")), qPrintable(row[0]));
+        }
+        for (const TCliRun* run : {&json, &csvRun, &text}) QCOMPARE(run->exitCode, status);
+        const TCliRun strict(design + QStringList{"--strict"});
+        QCOMPARE(strict.exitCode, strictStatus);
+        QCOMPARE(strict.out, text.out);  // the full output first
+    }
+
+    void strictSweepCountsAnyRow() {
+        QCOMPARE(TCliRun({"--sweep", "u_in=10:14:1", "--strict"}).exitCode, 0);
+        const TCliRun flagged({"--sweep", "u_in=5:14:1", "--strict"});  // 5 V is raised to 6
+        QCOMPARE(flagged.exitCode, 3);
+        QCOMPARE(ReadCsv(flagged).rows.size(), 10);
+        QCOMPARE(TCliRun({"--sweep", "u_in=5:14:1"}).exitCode, 0);
+    }
+
+    // What a user reads beside a replaced box, and what csv and json carry.
+    void typedBesideUsed() {
+        const TCliRun text({"--u_f", "3", "--Lin", "4.7e-5"});
+        QVERIFY2(text.out.contains("  U_f  ") &&
+                     text.out.contains(" replaced: typed 3, used 0.70 (above 2 V the diode drop becomes 0.7 V)\n"),
+                 text.out.constData());
+        QVERIFY2(text.out.contains(" replaced: typed 4.7e-5, used 23.7\n"), text.out.constData());
+        const QJsonObject lin = TCliRun({"--L", "47u", "--format", "json"}).Json()["fields"].toObject()["Lin"].toObject();
+        QCOMPARE(lin["typed"].toString(), QString("47u"));
+        QCOMPARE(lin["value"].toDouble(), 47.0);
+        QCOMPARE(lin["state"].toString(), QString("normal"));
+    }
+
+    // The window's symbols and plain words reach the same box as the
+    // control's names, in options, sweeps and plots.
+    void namesAndUnitsReachTheSameDesign() {
+        const TCliRun plain({"--u_led", "9.6", "--i_led", "0.7", "--r_sense", "0.28", "--Lin", "47",
+                             "--u_in", "12", "--format", "json"});
+        const TCliRun engineer({"--V_led_total", "9.6V", "--current", "700mA", "--R_sense", "0R28",
+                                "--inductance", "47uH", "--supply", "12V", "--format", "json"});
+        QCOMPARE(engineer.exitCode, 0);
+        for (const QString& name : kFieldNames) {
+            QCOMPARE(engineer.Json()["fields"][name]["value"], plain.Json()["fields"][name]["value"]);
+            QCOMPARE(engineer.Json()["fields"][name]["text"], plain.Json()["fields"][name]["text"]);
+        }
+        const TCliRun sweep({"--sweep", "L=10u:30u:10u"});
+        const TCsv csv = ReadCsv(sweep);
+        QCOMPARE(csv.header.first(), QString("sweep_Lin"));
+        QCOMPARE(csv.rows.size(), 3);
+        QCOMPARE(csv.Cell(1, "sweep_Lin"), QString("20"));  // in the box's unit, µH
+    }
+
+    void helpListsEveryNameAndResult() {
+        const QString help = QString::fromUtf8(TCliRun({"--help"}).out);
+        for (const char* name : {"--V_in", "--supply", "--L,", "--inductance", "T_r", "L_1MHz", "Duty_cycle",
+                                    "I_led_actual", "--strict", "--y-range MIN:MAX", "--log-y", "p n u µ m k M"})
+            QVERIFY2(help.contains(name), qPrintable(name));
+        for (const QString& line : help.split('\n')) QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
     void helpAndVersion() {
         const TCliRun help({"--help"});
         QCOMPARE(help.exitCode, 0);
