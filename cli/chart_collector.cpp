@@ -22,23 +22,31 @@ TPointMark MarkOf(const TDesignRun& run) {
 }  // namespace
 
 TChartCollector::TChartCollector(TChartRequest& request, TField swept,
-                                 const std::vector<TField>& plot, const TBoxTexts& fixed)
+                                 const std::vector<TField>& plot, const TBoxTexts& given)
     : request_(request), plot_(plot) {
     const TFieldFacts& x = Facts(swept);
-    request_.xName = Text(x.name);
+    request_.xName = Text(x.symbol);
     request_.xMeaning = Text(x.meaning);
     request_.xUnit = Text(x.unit);
     for (const TField field : plot) {
         const TFieldFacts& facts = Facts(field);
-        request_.series.push_back({Text(facts.name), Text(facts.meaning), Text(facts.unit), {}});
+        request_.series.push_back({Text(facts.symbol), Text(facts.meaning), Text(facts.unit), {}});
     }
+    // Every box the curve depends on, the start-up values included.
     for (int i = 0; i < kInputBoxCount; ++i) {
-        if (!fixed[i]) continue;
+        const auto box = static_cast<TField>(i);
+        if (box == swept) continue;
+        const TFieldFacts& facts = Facts(box);
         request_.subtitle += request_.subtitle.empty() ? "with " : ", ";
-        const TFieldFacts& facts = Facts(static_cast<TField>(i));
-        request_.subtitle += Text(facts.name) + " " + Text(*fixed[i]) + " " + Text(facts.unit);
+        request_.subtitle += Text(facts.symbol) + " ";
+        if (given[i]) {
+            request_.subtitle += Text(*given[i]);
+            // A bare number is in the box's unit; a value with a unit says its own.
+            if (BoxReadsNumber(*given[i])) request_.subtitle += " " + Text(facts.unit);
+        } else {
+            request_.subtitle += FieldText(box, Value(TDesignState{}, box)) + " " + Text(facts.unit) + " (start-up)";
+        }
     }
-    if (request_.subtitle.empty()) request_.subtitle = "other boxes at their start-up values";
 }
 
 void TChartCollector::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {

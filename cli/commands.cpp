@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "chart_collector.h"
 #include "chart_loader.h"
@@ -82,7 +83,12 @@ int DrawSweepChart(const TCliOptions& options) {
     request.path = options.chart;
     request.width = options.width;
     request.height = options.height;
-    TChartCollector chart(request, options.sweeps[0].Box(), options.plot, options.BoxTexts());
+    request.logY = options.logY;
+    if (options.yRange) {
+        request.fixedY = true;
+        std::tie(request.yMin, request.yMax) = *options.yRange;
+    }
+    TChartCollector chart(request, options.sweeps[0].Box(), options.plot, options.GivenTexts());
 
     // With --format the rows go to stdout as well.
     TDesignRun run;
