@@ -22,7 +22,7 @@ TPointMark MarkOf(const TDesignRun& run) {
 }  // namespace
 
 TChartCollector::TChartCollector(TChartRequest& request, TField swept,
-                                 const std::vector<TField>& plot, const TBoxTexts& given)
+                                 const std::vector<TField>& plot, const TBoxTexts& typed)
     : request_(request), plot_(plot) {
     const TFieldFacts& x = Facts(swept);
     request_.xName = Text(x.symbol);
@@ -39,10 +39,8 @@ TChartCollector::TChartCollector(TChartRequest& request, TField swept,
         const TFieldFacts& facts = Facts(box);
         request_.subtitle += request_.subtitle.empty() ? "with " : ", ";
         request_.subtitle += Text(facts.symbol) + " ";
-        if (given[i]) {
-            request_.subtitle += Text(*given[i]);
-            // A bare number is in the box's unit; a value with a unit says its own.
-            if (BoxReadsNumber(*given[i])) request_.subtitle += " " + Text(facts.unit);
+        if (typed[i]) {
+            request_.subtitle += Text(*typed[i]) + " " + Text(facts.unit);
         } else {
             request_.subtitle += FieldText(box, Value(TDesignState{}, box)) + " " + Text(facts.unit) + " (start-up)";
         }

@@ -88,7 +88,7 @@ int DrawSweepChart(const TCliOptions& options) {
         request.fixedY = true;
         std::tie(request.yMin, request.yMax) = *options.yRange;
     }
-    TChartCollector chart(request, options.sweeps[0].Box(), options.plot, options.GivenTexts());
+    TChartCollector chart(request, options.sweeps[0].Box(), options.plot, options.BoxTexts());
 
     // With --format the rows go to stdout as well.
     TDesignRun run;
