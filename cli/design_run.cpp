@@ -49,13 +49,12 @@ TDesignRun::TDesignRun() {
 }
 
 namespace {
+// The window's error texts are German; each kind of fault in English.
 const char* EnglishGloss(EFloatingPointError::Kind kind) {
-    switch (kind) {
-        case EFloatingPointError::Kind::ZeroDivide: return "floating-point division by zero";
-        case EFloatingPointError::Kind::Overflow: return "floating-point overflow";
-        case EFloatingPointError::Kind::InvalidOp: break;
-    }
-    return "invalid floating-point operation";
+    using Kind = EFloatingPointError::Kind;
+    return kind == Kind::ZeroDivide ? "floating-point division by zero"
+           : kind == Kind::Overflow ? "floating-point overflow"
+                                    : "invalid floating-point operation";
 }
 }  // namespace
 
