@@ -77,7 +77,7 @@ void TDesignRun::Run(const TBoxTexts& texts) {
     shown_.replacedSinceTyped = startShown_.replacedSinceTyped;
     shown_.lineCount = 0;
     fault_.clear();
-    clampReasons_.fill({});
+    clamps_.fill(nullptr);
 
     bool typed = false;
     for (TField box : kBoxTabOrder) {
@@ -85,8 +85,7 @@ void TDesignRun::Run(const TBoxTexts& texts) {
         if (!text) continue;
         typed = true;
         WriteField(state_, shown_, box, std::string(*text));  // the user replaces the whole text
-        const TClamp* clamp = ExitClamp(box, TextToField(Text(box)));
-        clampReasons_[static_cast<int>(box)] = clamp ? clamp->why : std::string_view();
+        const TClamp* clamp = clamps_[static_cast<int>(box)] = ExitClamp(box, TextToField(Text(box)));
         shown_.replacedSinceTyped[static_cast<int>(box)] = clamp != nullptr;
         Dispatch([&] { BoxExit(state_, shown_, box, Text(box)); });
     }

@@ -53,8 +53,8 @@ public:
     const std::string& Fault() const { return fault_; }
     // Whether an exit clamp or a pass replaced the box's value since it was typed.
     bool GivenAnotherValue(TField box) const { return shown_.replacedSinceTyped[static_cast<int>(box)]; }
-    // Why a typed box's value changed on leaving it; empty when it did not.
-    std::string_view ClampReason(TField box) const { return clampReasons_[static_cast<int>(box)]; }
+    // The limit a typed box applied on leaving it; null when it kept the value.
+    const TClamp* Clamp(TField box) const { return clamps_[static_cast<int>(box)]; }
 
 private:
     // What the window shows, kept without a window. Message lines reuse
@@ -91,7 +91,7 @@ private:
     TDesignState startState_;
     TShownFields startShown_;
     std::string fault_;
-    std::array<std::string_view, kInputBoxCount> clampReasons_{};
+    std::array<const TClamp*, kInputBoxCount> clamps_{};
 };
 
 // The message lines without the window's closing prompt to type on: what a

@@ -31,9 +31,10 @@ void PutTypedAndUsed(TOutBuffer& out, const TDesignRun& run, TField box, std::st
     out.Put(typed);
     out.Put(", used ");
     out.Put(run.Text(box));
-    if (const std::string_view why = run.ClampReason(box); !why.empty()) {
+    if (const TClamp* clamp = run.Clamp(box)) {
         out.Put(" (");
-        out.Put(why);
+        out.Put(clamp->why);
+        if (run.Value(box) != clamp->to) out.Put(", then a check replaced that");
         out.Put(')');
     }
 }

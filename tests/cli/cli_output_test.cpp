@@ -335,6 +335,20 @@ private slots:
         QTest::newRow("no current: 1 mA, and all that follows from it")
             << QStringList{"--i_led", "0"}
             << QStringList{"i_led=replaced", "r_sense=replaced", "Lin=replaced", "f_mic3201=flagged"} << 0 << 3;
+        QTest::newRow("ideal diode") << QStringList{"--u_f", "0"} << QStringList{"u_f=replaced"} << 0 << 3;
+        QTest::newRow("sense resistor 0") << QStringList{"--r_sense", "0"} << QStringList{"r_sense=replaced"} << 0 << 3;
+        QTest::newRow("below 15 kHz: L replaced")
+            << QStringList{"--Lin", "2000"} << QStringList{"Lin=replaced", "f_mic3201=flagged"} << 0 << 3;
+        QTest::newRow("negative L clamped to 1, then replaced")
+            << QStringList{"--Lin", "-5"} << QStringList{"Lin=replaced", "f_mic3201=flagged"} << 0 << 3;
+        QTest::newRow("zero divisor after a good pass")
+            << QStringList{"--i_led", "1", "--u_in", "-0.3"}
+            << QStringList{"u_in=not computed", "i_led=not computed", "r_sense=not computed",
+                           "Lin=not computed", "r_sense_calc=not computed", "L_calc=not computed",
+                           "f_mic3201=not computed", "t_pwm=not computed", "i_led_pp=not computed",
+                           "i_sense_peak=not computed", "i_led_real=not computed",
+                           "PWM_duty=not computed", "T_a=not computed", "T_b=not computed"}
+            << 1 << 1;
         QTest::newRow("overflow: nothing after it computed")
             << QStringList{"--u_in", "1e308"}
             << QStringList{"u_in=not computed", "i_led=not computed", "r_sense=not computed",
@@ -389,6 +403,10 @@ private slots:
                      text.out.contains(" replaced: typed 3, used 0.70 (above 2 V the diode drop becomes 0.7 V)\n"),
                  text.out.constData());
         QVERIFY2(text.out.contains(" replaced: typed 4.7e-5, used 23.7\n"), text.out.constData());
+        const TCliRun twice({"--Lin", "-5"});
+        QVERIFY2(twice.out.contains(" replaced: typed -5, used 20.8 (a negative inductance becomes 1 µH, "
+                                    "then a check replaced that)\n"),
+                 twice.out.constData());
         const QJsonObject lin = TCliRun({"--L", "47u", "--format", "json"}).Json()["fields"].toObject()["Lin"].toObject();
         QCOMPARE(lin["typed"].toString(), QString("47u"));
         QCOMPARE(lin["value"].toDouble(), 47.0);
