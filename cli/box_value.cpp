@@ -123,6 +123,7 @@ std::string BoxText(TField box, std::string_view value) {
     std::optional<TNumber> number = TakeNumber(rest);
     if (!number) Refuse(box, "not a number");
     if (rest.empty()) return std::string(value);  // the box's own unit, read as the window reads it
+    if (rest.starts_with(",")) Refuse(box, "the decimal separator is the full stop");
 
     std::optional<int> prefix;
     // A prefix or R in place of the point: 4u7, 0R28.

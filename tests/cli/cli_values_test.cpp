@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusal{F::Lin, "47G", "'G' is no unit prefix"},
                     TRefusal{F::Lin, "47uu", "'u' is no unit prefix"},
                     TRefusal{F::u_in, "V12", "not a number"},
+                    TRefusal{F::u_in, "12,5", "the decimal separator is the full stop"},
                     TRefusal{F::u_in, "0R28", "'R28' is no unit prefix"}));  // R for the point: ohms only
 
 struct TNameCase {
