@@ -222,11 +222,14 @@ QChart* BuildChart(const TChartRequest& r) {
             a.min = value->min(), a.max = value->max();
         }
     }
-    const auto inside = [&](const TChartSeries& series, std::size_t i) {
-        const TUnitAxis& a = axes[series.unit];
-        const double y = series.y[i];
-        return Shown(y, r.logY) && y >= a.min && y <= a.max;
-    };
+    // Each line's values within its axis; NaN where the calculation failed
+    // or the value lies beyond the axis.
+    std::vector<std::vector<double>> inside(r.series.size());
+    for (std::size_t s = 0; s < r.series.size(); ++s) {
+        const TUnitAxis& a = axes[r.series[s].unit];
+        for (const double y : r.series[s].y)
+            inside[s].push_back(Shown(y, r.logY) && y >= a.min && y <= a.max ? y : NAN);
+    }
 
     // The lines, broken where the calculation failed or a point lies beyond the axis.
     for (std::size_t s = 0; s < r.series.size(); ++s) {
@@ -234,7 +237,7 @@ QChart* BuildChart(const TChartRequest& r) {
         const QPen pen(LineColor(s), 2);
         QLineSeries* line = nullptr;
         for (std::size_t i = 0; i < r.x.size(); ++i) {
-            if (!inside(series, i)) {
+            if (!std::isfinite(inside[s][i])) {
                 line = nullptr;
                 continue;
             }
@@ -266,7 +269,7 @@ QChart* BuildChart(const TChartRequest& r) {
                 if (r.marks[i] != style.mark) continue;
                 if (atFoot) {
                     dots->append(r.x[i], footAxis->min);
-                } else if (inside(r.series[s], i)) {
+                } else if (std::isfinite(inside[s][i])) {
                     dots->append(r.x[i], r.series[s].y[i]);
                 }
             }
@@ -300,7 +303,7 @@ QChart* BuildChart(const TChartRequest& r) {
             std::map<TPointMark, QScatterSeries*> byMark;
             for (std::size_t i = 0; i < r.x.size(); ++i) {
                 const double y = series.y[i];
-                if (!std::isfinite(y) || inside(series, i) || (up != (y > a.max))) continue;
+                if (!std::isfinite(y) || std::isfinite(inside[s][i]) || (up != (y > a.max))) continue;
                 QScatterSeries*& dots = byMark[r.marks[i]];
                 if (!dots) {
                     QColor colour = LineColor(s);
