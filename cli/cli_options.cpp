@@ -147,9 +147,9 @@ std::pair<double, double> ReadYRange(std::string_view text) {
 void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::string_view>& given,
                    const std::vector<std::string>& sweepTexts) {
     for (std::size_t i = 0; i < o.sweeps.size(); ++i) {
-        const std::string_view box = Facts(o.sweeps[i].Box()).name;
+        const std::string_view box = Facts(o.sweeps[i].Box()).symbol;
         if (o.boxes[static_cast<int>(o.sweeps[i].Box())])
-            Fail("--sweep", sweepTexts[i], "--" + std::string(box) + " gives the same box a value");
+            Fail("--sweep", sweepTexts[i], "the box " + std::string(box) + " is given a value as well");
         if (i == 1 && o.sweeps[0].Box() == o.sweeps[1].Box())
             Fail("--sweep", sweepTexts[i], "the grid sweeps the same box twice");
     }
