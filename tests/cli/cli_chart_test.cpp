@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList texts = SvgTexts(file.readAll());
+        const QByteArray svg = file.readAll();
+        const QStringList texts = SvgTexts(svg);
         double highest = 0;
         for (const QString& text : texts) {
             bool number = false;
@@ -158,6 +159,7 @@ private slots:
         }
         QVERIFY2(highest >= top && highest < below, qPrintable(QString::number(highest)));
         QCOMPARE(texts.contains("value beyond the axis (arrow at its edge)"), arrow);
+        QCOMPARE(svg.count("<image"), arrow ? 1 : 0);  // the arrow at 10.0 V, drawn as a marker image
         QVERIFY(texts.contains(QString::fromUtf8("with V_led_total 9.6 V, U_f 0.60 V (start-up), I_led 0.7 A, "
                                                  "R_sense 0.280 Ohm (start-up), L 47.0 µH (start-up)")));
     }
