@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target mic3201calc-cli >/dev/null
+cmake --build "$build" -j"${MIC_JOBS:-$(nproc)}" --target mic3201calc-cli >/dev/null
 "$build/cli/mic3201calc-cli" --V_led_total 9.6 --I_led 700m --R_sense 0R28 --L 33u \
     --sweep V_in=9:16:0.05 --chart "$root/docs/example_chart.png"
 echo "$root/docs/example_chart.png"
