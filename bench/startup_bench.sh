@@ -14,8 +14,8 @@ runs=${2:-9}
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" -j"${MIC_JOBS:-$(nproc)}" --target mic3201calc minimal_window >/dev/null
 
-# shellcheck source=../tests/e2e/xvfb.sh
-source "$root/tests/e2e/xvfb.sh"
+# shellcheck source=../scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 start_xvfb
 trap stop_xvfb EXIT
 

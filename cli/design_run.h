@@ -11,10 +11,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "design_state.h"
-#include "design_view.h"
+#include "design_session.h"
 #include "fields.h"
 
 // The texts to type, indexed by input box; nothing leaves a box alone.
@@ -29,68 +27,36 @@ std::optional<TField> FieldNamed(std::string_view name);
 
 class TDesignRun {
 public:
-    TDesignRun();
-
     void Run(const TBoxTexts& texts);
 
-    const std::string& Text(TField field) const { return shown_.texts[static_cast<int>(field)]; }
-    // The state the last pass left; a box given another value by an exit
-    // clamp or any pass since it was typed stays replaced, though a later
-    // pass finds the new value normal: the design uses it all the same.
+    const std::string& Text(TField field) const { return session_.View().Text(field); }
+    // The state the last pass left; a box given another value by its limit
+    // on leaving or by any pass since it was typed stays replaced, though a
+    // later pass finds the new value normal: the design uses it all the same.
     TFieldState State(TField field) const;
     // Whether the field holds a number of the last pass: a result the pass
     // did not reach when it failed holds a stale one.
     bool Computed(TField field) const {
-        return IsInputBox(field) || shown_.states[static_cast<int>(field)] != TFieldState::NotComputed;
+        return IsInputBox(field) || session_.View().State(field) != TFieldState::NotComputed;
     }
     // The parameter or result the field shows, as the design holds it.
-    double Value(TField field) const { return ::Value(state_, field); }
-    std::span<const std::string> Messages() const {
-        return std::span(shown_.lines.data(), shown_.lineCount);
-    }
+    double Value(TField field) const { return ::Value(session_.State(), field); }
+    std::span<const std::string> Messages() const { return session_.View().Messages(); }
     // The error box's text of the first pass that failed, with an English
     // gloss: "Gleitkommaüberlauf (floating-point overflow)"; empty when none did.
     const std::string& Fault() const { return fault_; }
-    // Whether an exit clamp or a pass replaced the box's value since it was typed.
-    bool GivenAnotherValue(TField box) const { return shown_.replacedSinceTyped[static_cast<int>(box)]; }
+    // Whether a limit or a pass gave the box another value since it was typed.
+    bool GivenAnotherValue(TField box) const { return replacedSinceTyped_[static_cast<int>(box)]; }
     // The limit a typed box applied on leaving it; null when it kept the value.
     const TClamp* Clamp(TField box) const { return clamps_[static_cast<int>(box)]; }
 
 private:
-    // What the window shows, kept without a window. Message lines reuse
-    // their strings from run to run, so that a sweep allocates nothing.
-    struct TShownFields : TDesignView {
-        std::array<std::string, kFieldCount> texts;
-        std::array<std::optional<TColor>, kFieldCount> colors;
-        std::array<TFieldState, kFieldCount> states{};
-        // Replaced by any pass since the box was typed (or since start-up).
-        std::array<bool, kInputBoxCount> replacedSinceTyped{};
-        std::vector<std::string> lines;
-        std::size_t lineCount = 0;
+    // Notes the boxes the pass just run replaced.
+    void NoteReplacements();
 
-        void ClearMessages() override { lineCount = 0; }
-        void AddMessage(std::string_view line) override;
-        bool ShowsText(TField field, std::string_view text) const override {
-            return texts[static_cast<int>(field)] == text;
-        }
-        void ShowFieldText(TField field, const std::string& text) override {
-            texts[static_cast<int>(field)] = text;
-        }
-        void SetFieldColor(TField field, TColor color) override {
-            colors[static_cast<int>(field)] = color;
-        }
-        void SetFieldState(TField field, TFieldState state) override;
-    };
-
-    template <typename Rule>
-    void Dispatch(Rule&& rule);
-
-    TDesignState state_;
-    TShownFields shown_;
-    // The window as start-up leaves it, restored before every run.
-    TDesignState startState_;
-    TShownFields startShown_;
+    TDesignSession session_;  // the full stop is the separator
     std::string fault_;
+    std::array<bool, kInputBoxCount> replacedSinceTyped_{};
     std::array<const TClamp*, kInputBoxCount> clamps_{};
 };
 

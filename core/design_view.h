@@ -34,6 +34,8 @@ public:
     virtual bool ShowsText(TField field, std::string_view text) const = 0;
     virtual void ShowFieldText(TField field, const std::string& text) = 0;
     virtual void SetFieldColor(TField field, TColor color) = 0;
+    // The separator of every number text the fields show and read.
+    virtual TDecimalSeparator DecimalSeparator() const = 0;
     // What the colour just set, or the pass's stop, means for the value; the
     // window shows the colour alone and ignores it.
     virtual void SetFieldState(TField /*field*/, TFieldState /*state*/) {}

@@ -62,7 +62,7 @@ private:
     // changes stores the value as its text reads.
     void Show(TField field) {
         written_.set(static_cast<int>(field));
-        WriteField(s, v, field, FieldText(field, Value(s, field)));
+        WriteField(s, v, field, FieldText(field, Value(s, field), v.DecimalSeparator()));
     }
 
     // Fuchsia: replaced when this pass gave the field another value, else flagged.
@@ -236,7 +236,7 @@ private:
     // above 99999.
     void ShowCorrectedL() {
         written_.set(static_cast<int>(TField::Lin));
-        WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L));
+        WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L, v.DecimalSeparator()));
         Fuchsia(TField::Lin);
     }
 

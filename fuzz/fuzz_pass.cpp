@@ -21,12 +21,14 @@ namespace {
 // The stand-alone view, checking every text and line as it is handed over.
 class TCheckingView : public TStandaloneView {
 public:
+    using TStandaloneView::TStandaloneView;
+
     void ShowFieldText(TField field, const std::string& text) override {
         // A box's change rule empties it when the text written cannot be read
         // back (beyond the double range); only then may a box become empty.
         const bool changeRuleClears =
-            IsInputBox(field) && text.empty() && !StrToFloat(Text(field)).has_value();
-        FuzzCheck(changeRuleClears || field_check::IsFieldText(field, text),
+            IsInputBox(field) && text.empty() && !StrToFloat(Text(field), DecimalSeparator()).has_value();
+        FuzzCheck(changeRuleClears || field_check::IsFieldText(field, text, DecimalSeparator()),
                   "only field-shaped texts are written", std::string(FieldName(field)) + "=" + text);
         TStandaloneView::ShowFieldText(field, text);
     }
@@ -62,13 +64,13 @@ bool CheckedPass(TDesignState& state, TCheckingView& view, Event&& event) {
     }
     FuzzCheck(AllFinite(state), "every design quantity stays finite");
     bool prompt = false;
-    for (const std::string& line : view.messages) prompt = prompt || line == msg::Prompt;
+    for (const std::string& line : view.Messages()) prompt = prompt || line == msg::Prompt;
     FuzzCheck(prompt == completed, "the prompt line ends exactly the completed passes");
     if (!completed) return false;
-    FuzzCheck(view.messages.back() == msg::Prompt, "the prompt line comes last");
+    FuzzCheck(view.Messages().back() == msg::Prompt, "the prompt line comes last");
     for (int f = 0; f < kFieldCount; ++f) {
         const TField field = static_cast<TField>(f);
-        FuzzCheck(field_check::ShowsValue(state, field, view.Text(field)),
+        FuzzCheck(field_check::ShowsValue(state, field, view.Text(field), view.DecimalSeparator()),
                   "a completed pass leaves every field showing its value",
                   std::string(FieldName(field)) + "=" + view.Text(field));
     }
@@ -91,10 +93,8 @@ constexpr size_t kMaxEvents = 16;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeader) return 0;
     const uint8_t flags = data[0];
-    SetDecimalSeparator(flags & 1 ? "," : ".");
-
     TDesignState state;
-    TCheckingView view;
+    TCheckingView view(TDecimalSeparator(flags & 1 ? "," : "."));
     std::string_view rest(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
     for (int b = 0; b < kInputBoxCount; ++b) {
         const size_t end = rest.find('\n');
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         view.texts[b] = std::string(text);
         double value;
         std::memcpy(&value, data + 1 + b * sizeof(double), sizeof value);
-        if ((flags >> (2 + b)) & 1 || !std::isfinite(value)) value = TextToField(text);
+        if ((flags >> (2 + b)) & 1 || !std::isfinite(value)) value = TextToField(text, view.DecimalSeparator());
         Value(state, static_cast<TField>(b)) = value;
     }
     const std::string_view events = rest.empty() ? std::string_view("\6", 1)

@@ -13,6 +13,8 @@ packages=(
   locales
   # the .deb and its checks
   dpkg-dev file desktop-file-utils appstream lintian
+  # the core built for WebAssembly and its tests under Node.js
+  emscripten node-acorn
   # the screen reader check (AT-SPI)
   at-spi2-core gsettings-desktop-schemas python3-pyatspi dbus
 )

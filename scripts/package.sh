@@ -29,8 +29,8 @@ grep -v 'running with root privileges' <<<"$tags" | sed 's/^/  lintian: /' || tr
 [[ $status == 0 ]] || fail "lintian reports an error"
 
 unpacked=$(mktemp -d)
-# shellcheck source=../tests/e2e/xvfb.sh
-source tests/e2e/xvfb.sh
+# shellcheck source=xvfb.sh
+source scripts/xvfb.sh
 cleanup() { stop_xvfb; rm -rf "$unpacked"; }
 trap cleanup EXIT
 dpkg-deb -x "$deb" "$unpacked"

@@ -10,8 +10,8 @@ binary=${1:-build/ui/mic3201calc}
 output=${2:-docs/screenshot.png}
 [[ -x $binary ]] || { echo "build the program first: cmake --build build --target mic3201calc" >&2; exit 1; }
 
-# shellcheck source=../tests/e2e/xvfb.sh
-source tests/e2e/xvfb.sh
+# shellcheck source=xvfb.sh
+source scripts/xvfb.sh
 start_xvfb
 trap stop_xvfb EXIT
 

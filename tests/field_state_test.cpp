@@ -14,12 +14,6 @@ namespace {
 using F = TField;
 using S = TFieldState;
 
-// The window's standalone view, also keeping the states the pass tells.
-struct TStateView : TStandaloneView {
-    std::array<S, kFieldCount> states{};
-    void SetFieldState(TField field, TFieldState state) override { states[static_cast<int>(field)] = state; }
-};
-
 struct TStateCase {
     const char* name;
     std::vector<std::pair<F, std::string>> typed;
@@ -32,19 +26,16 @@ class FieldStates : public testing::TestWithParam<TStateCase> {};
 
 TEST_P(FieldStates, EachColourMeansOneThing) {
     const TStateCase& c = GetParam();
-    TScopedSeparator separator{"."};
-    TDesignState state;
-    TStateView view;
-    WriteStartValues(state, view);
-    for (const auto& [box, text] : c.typed) WriteField(state, view, box, text);
-    Recalculate(state, view);
+    TDesignFixture d;
+    for (const auto& [box, text] : c.typed) d.Type(box, text);
+    Recalculate(d.state, d.view);
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<F>(i);
         const S expected = c.states.contains(field) ? c.states.at(field) : S::Normal;
-        EXPECT_EQ(StateName(expected), StateName(view.states[i])) << FieldName(field);
+        EXPECT_EQ(StateName(expected), StateName(d.view.State(field))) << FieldName(field);
         // The window's colour is as it was: fuchsia for both replaced and flagged.
         const bool fuchsia = expected == S::Replaced || expected == S::Flagged;
-        EXPECT_EQ(fuchsia, view.Color(field) == TColor::clFuchsia) << FieldName(field);
+        EXPECT_EQ(fuchsia, d.view.Color(field) == TColor::clFuchsia) << FieldName(field);
     }
 }
 
@@ -73,16 +64,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TStateCase>& info) { return info.param.name; });
 
 TEST(FieldStates, WhatAFailedPassDidNotWriteIsNotComputed) {
-    TScopedSeparator separator{"."};
-    TDesignState state;
-    TStateView view;
-    WriteStartValues(state, view);
-    WriteField(state, view, F::u_in, "1e308");
-    EXPECT_THROW(Recalculate(state, view), EFloatingPointError);
+    TDesignFixture d;
+    d.Type(F::u_in, "1e308");
+    EXPECT_THROW(Recalculate(d.state, d.view), EFloatingPointError);
     // Written before the overflow: the LED and diode boxes.
-    for (const F reached : {F::u_led, F::u_f}) EXPECT_EQ(S::Normal, view.states[static_cast<int>(reached)]);
+    for (const F reached : {F::u_led, F::u_f}) EXPECT_EQ(S::Normal, d.view.State(reached));
     for (const F stopped : {F::u_in, F::r_sense, F::Lin, F::L_calc, F::f_mic3201, F::T_b})
-        EXPECT_EQ(S::NotComputed, view.states[static_cast<int>(stopped)]) << FieldName(stopped);
+        EXPECT_EQ(S::NotComputed, d.view.State(stopped)) << FieldName(stopped);
+}
+
+// A supply the pass raised, then found too high for the chip: red, and
+// still known as replaced in that pass.
+TEST(FieldStates, ReplacedThenOutOfRangeIsKnownForThePass) {
+    TDesignFixture d;
+    d.Type(F::u_led, "20");
+    Recalculate(d.state, d.view);
+    EXPECT_EQ(S::OutOfRange, d.view.State(F::u_in));
+    EXPECT_TRUE(d.view.ReplacedInPass(F::u_in));
+    EXPECT_FALSE(d.view.ReplacedInPass(F::u_led));
+    d.Type(F::u_led, "6.8");
+    d.Type(F::u_in, "12");
+    Recalculate(d.state, d.view);
+    EXPECT_FALSE(d.view.ReplacedInPass(F::u_in));  // a new pass, nothing replaced
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 # Usage: edit_supply.sh PATH/TO/mic3201calc OUTPUT_DIR
 set -euo pipefail
 
-# shellcheck source=xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 e2e_start "$@"
 
 launch_calculator "$binary"

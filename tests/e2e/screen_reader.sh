@@ -6,8 +6,8 @@
 # Usage: screen_reader.sh PATH/TO/mic3201calc OUTPUT_DIR
 set -euo pipefail
 
-# shellcheck source=xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 e2e_start "$@"
 
 # Debian's own Python, where python3-pyatspi is installed. The session's

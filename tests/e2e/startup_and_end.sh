@@ -6,8 +6,8 @@
 set -euo pipefail
 
 title='MIC3201 Korvane - English Version'
-# shellcheck source=xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 e2e_start "$@"
 
 launch_calculator "$binary"
