@@ -1,4 +1,5 @@
 #include "cli_options.h"
+#include "quoted_argument.h"
 
 #include <cctype>
 #include <charconv>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kMinChartSide = 200, kMaxChartSide = 8000;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return QuotedArgument(text); }  // one line, short
 
 [[noreturn]] void Fail(std::string_view option, std::string_view text, std::string_view why) {
     throw TUsageError(std::string(option) + " " + Quoted(text) + ": " + std::string(why));

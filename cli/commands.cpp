@@ -48,12 +48,19 @@ public:
         a_.Point(run, swept);
         b_.Point(run, swept);
     }
+    bool Failed() const override { return a_.Failed() || b_.Failed(); }
 
 private:
     TPointSink &a_, &b_;
 };
 
 }  // namespace
+
+int PrintText(std::string_view text) {
+    TOutBuffer out(stdout);
+    out.Put(text);
+    return Finish(out);
+}
 
 int PrintDesign(const TCliOptions& options) {
     TDesignRun run;
@@ -101,7 +108,9 @@ int DrawSweepChart(const TCliOptions& options) {
         sink = &both.emplace(chart, *rows);
     }
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *sink);
-    int status = Finish(out);
+    // Rows lost on stdout stopped the sweep: its chart would be cut short.
+    if (Finish(out) != 0) return 1;
+    int status = 0;
     if (const std::string error = DrawChart(request); !error.empty()) {
         Complain(error);
         status = 1;

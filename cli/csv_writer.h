@@ -19,6 +19,7 @@ public:
     // Writes the header. `given`: the boxes' texts as the user wrote them.
     TCsvWriter(TOutBuffer& out, std::span<const TField> swept, const TBoxTexts& given);
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
+    bool Failed() const override { return out_.Failed(); }
 
 private:
     std::optional<std::string_view> TypedText(TField box, std::span<const TSweptValue> swept) const;

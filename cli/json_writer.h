@@ -23,6 +23,7 @@ public:
     // `given`: the boxes' texts as the user wrote them.
     TJsonWriter(TOutBuffer& out, const TBoxTexts& given) : out_(out), given_(given) {}
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
+    bool Failed() const override { return out_.Failed(); }
 
 private:
     void PutField(const TDesignRun& run, TField field, std::span<const TSweptValue> swept);

@@ -11,6 +11,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick librsvg2-bin xauth time
   fonts-liberation fonts-comfortaa
   locales
+  # the chart module's test in a namespace without /proc (unshare, mount)
+  util-linux mount
   # the .deb and its checks
   dpkg-dev file desktop-file-utils appstream lintian
   # the core built for WebAssembly and its tests under Node.js

@@ -13,6 +13,7 @@
 
 #include "chart_legend.h"
 #include "chart_style.h"
+#include "chart_thinning.h"
 
 using chart_style::Font;
 
@@ -231,24 +232,28 @@ QChart* BuildChart(const TChartRequest& r) {
             inside[s].push_back(Shown(y, r.logY) && y >= a.min && y <= a.max ? y : NAN);
     }
 
-    // The lines, broken where the calculation failed or a point lies beyond the axis.
+    // The lines, broken where the calculation failed or a point lies beyond
+    // its axis, with no more points than the chart's pixels can show. A
+    // series gets its points before it joins the chart: each point appended
+    // to a shown series redraws it.
+    const TPixelGrid columns{xAxis->min(), xAxis->max(), r.width};
+    const auto addPoints = [&](QXYSeries* series, const std::vector<std::size_t>& points,
+                               const std::vector<double>& y, QAbstractAxis* yAxis) {
+        QList<QPointF> shown;
+        shown.reserve(static_cast<qsizetype>(points.size()));
+        for (const std::size_t i : points) shown.append(QPointF(r.x[i], y[i]));
+        series->append(shown);
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    };
     for (std::size_t s = 0; s < r.series.size(); ++s) {
         const TChartSeries& series = r.series[s];
         const QPen pen(LineColor(s), 2);
-        QLineSeries* line = nullptr;
-        for (std::size_t i = 0; i < r.x.size(); ++i) {
-            if (!std::isfinite(inside[s][i])) {
-                line = nullptr;
-                continue;
-            }
-            if (!line) {
-                line = new QLineSeries;
-                line->setPen(pen);
-                chart->addSeries(line);
-                line->attachAxis(xAxis);
-                line->attachAxis(axes[series.unit].axis);
-            }
-            line->append(r.x[i], series.y[i]);
+        for (const std::vector<std::size_t>& run : ThinnedLine(r.x, inside[s], columns)) {
+            auto* line = new QLineSeries;
+            line->setPen(pen);
+            addPoints(line, run, inside[s], axes[series.unit].axis);
         }
         legend.Add(Named(series.name, series.meaning, series.unit), TChartLegend::TSwatch::Line, pen);
     }
@@ -264,26 +269,29 @@ QChart* BuildChart(const TChartRequest& r) {
         const bool atFoot = style.mark == TPointMark::Faulted;
         bool shown = false;
         for (std::size_t s = 0; s < r.series.size() && !(atFoot && s > 0); ++s) {
+            // At the foot, every point at the axis's low end.
+            const std::vector<double> foot(atFoot ? r.x.size() : 0, footAxis ? footAxis->min : 0);
+            const std::vector<double>& y = atFoot ? foot : inside[s];
+            std::vector<std::size_t> marked;
+            for (std::size_t i = 0; i < r.x.size(); ++i)
+                if (r.marks[i] == style.mark && std::isfinite(y[i])) marked.push_back(i);
+            if (marked.empty()) continue;
+            QAbstractAxis* yAxis = atFoot ? footAxis->axis : axes[r.series[s].unit].axis;
             auto* dots = new QScatterSeries;
-            for (std::size_t i = 0; i < r.x.size(); ++i) {
-                if (r.marks[i] != style.mark) continue;
-                if (atFoot) {
-                    dots->append(r.x[i], footAxis->min);
-                } else if (std::isfinite(inside[s][i])) {
-                    dots->append(r.x[i], r.series[s].y[i]);
-                }
-            }
-            if (dots->count() == 0) {
-                delete dots;
-                continue;
-            }
             dots->setMarkerShape(style.shape);
             dots->setMarkerSize(atFoot ? markerSize + 2 : markerSize);
             dots->setPen(pen);
             dots->setBrush(fill);
-            chart->addSeries(dots);
-            dots->attachAxis(xAxis);
-            dots->attachAxis(atFoot ? footAxis->axis : axes[r.series[s].unit].axis);
+            // One marker per pixel; on a logarithmic axis the pixels are
+            // shares of decades.
+            const TUnitAxis& a = atFoot ? *footAxis : axes[r.series[s].unit];
+            std::vector<double> rowValues(y);
+            TPixelGrid rows{a.min, a.max, r.height};
+            if (r.logY) {
+                for (double& v : rowValues) v = v > 0 ? std::log10(v) : NAN;
+                rows = {std::log10(a.min), std::log10(a.max), r.height};
+            }
+            addPoints(dots, ThinnedMarks(r.x, rowValues, marked, columns, rows), y, yAxis);
             shown = true;
         }
         if (shown)
@@ -300,23 +308,21 @@ QChart* BuildChart(const TChartRequest& r) {
         const TChartSeries& series = r.series[s];
         const TUnitAxis& a = axes[series.unit];
         for (const bool up : {true, false}) {
-            std::map<TPointMark, QScatterSeries*> byMark;
+            const std::vector<double> edge(r.x.size(), up ? a.max : a.min);
+            std::map<TPointMark, std::vector<std::size_t>> byMark;
             for (std::size_t i = 0; i < r.x.size(); ++i) {
                 const double y = series.y[i];
-                if (!std::isfinite(y) || std::isfinite(inside[s][i]) || (up != (y > a.max))) continue;
-                QScatterSeries*& dots = byMark[r.marks[i]];
-                if (!dots) {
-                    QColor colour = LineColor(s);
-                    for (const TMarkStyle& style : kMarkStyles)
-                        if (style.mark == r.marks[i]) colour = style.color;
-                    dots = new QScatterSeries;
-                    dots->setLightMarker(ArrowImage(up, colour));
-                    dots->setMarkerSize(14);
-                    chart->addSeries(dots);
-                    dots->attachAxis(xAxis);
-                    dots->attachAxis(a.axis);
-                }
-                dots->append(r.x[i], up ? a.max : a.min);
+                if (std::isfinite(y) && !std::isfinite(inside[s][i]) && up == (y > a.max))
+                    byMark[r.marks[i]].push_back(i);
+            }
+            for (const auto& [mark, points] : byMark) {
+                QColor colour = LineColor(s);
+                for (const TMarkStyle& style : kMarkStyles)
+                    if (style.mark == mark) colour = style.color;
+                auto* dots = new QScatterSeries;
+                dots->setLightMarker(ArrowImage(up, colour));
+                dots->setMarkerSize(14);
+                addPoints(dots, ThinnedMarks(r.x, edge, points, columns, TPixelGrid{}), edge, a.axis);
                 arrows = true;
             }
         }

@@ -23,8 +23,10 @@ void PassOnErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
 }  // namespace
 
 bool mic3201_draw_chart(const TChartRequest* request, char* error, std::size_t errorSize) {
-    // No display is needed to draw into a file.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A file is drawn offscreen, whatever platform the environment names for
+    // windows: another one may need a display that is not there, and Qt
+    // aborts when a platform cannot start.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(PassOnErrorsOnly);
     static int argc = 1;
     static char name[] = "mic3201calc-cli";
