@@ -1,5 +1,7 @@
 #include "box_value.h"
 
+#include "quoted_argument.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -155,7 +157,7 @@ std::string BoxText(TField box, std::string_view value) {
         // A unit of another box, or something else entirely.
         for (const TBoxUnit& other : kUnits)
             if (IsUnit(other, rest)) Refuse(box, std::string(other.symbol) + " is not a unit of this box");
-        Refuse(box, "'" + std::string(rest) + "' is no unit prefix (p n u µ m k M) nor unit");
+        Refuse(box, QuotedArgument(rest) + " is no unit prefix (p n u µ m k M) nor unit");
     }
     return Shifted(*number, prefix.value_or(0) - unit.exponent);
 }

@@ -207,6 +207,7 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
                                               ? FieldCalled(name.substr(2), TFieldKind::Boxes)
                                               : std::nullopt;
         if (!option && !box) FailUnknown(arg, name);
+        const TField field = box.value_or(TField::u_in);  // the box, when no option
         const bool isSwitch = option && option->argument.empty();
         if (isSwitch) {
             if (hasValue) Fail(name, value, std::string(name) + " takes no value");
@@ -223,13 +224,12 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             value = args[++i];
         }
         // A box is one option whatever name it is given by.
-        const std::string_view key = box ? FieldName(*box) : option->name;
+        const std::string_view key = option ? option->name : FieldName(field);
         if (key != "--sweep" && !given.emplace(key, value).second)
-            Fail(name, value, box ? "the box " + std::string(Facts(*box).symbol) + " is given a value twice"
-                                  : std::string(name) + " is given twice");
+            Fail(name, value, option ? std::string(name) + " is given twice"
+                                     : "the box " + std::string(Facts(field).symbol) + " is given a value twice");
 
         if (!option) {
-            const TField field = box.value_or(TField::u_in);  // always a box here
             o.boxes[static_cast<int>(field)] = ReadBoxValue(name, field, value);
             o.given[static_cast<int>(field)] = std::string(value);
             continue;

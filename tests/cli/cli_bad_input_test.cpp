@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("size not a size") << sweep + QStringList{"--size", "big"} << "--size 'big'";
         // The argument as typed, but on one line, with no terminal control and short.
         QTest::newRow("newline in a value")
-            << QStringList{"--u_in", "5\nmic3201calc-cli: fake"} << "--u_in '5\\nmic3201calc-cli: fake': the box";
+            << QStringList{"--u_in", "5\nmic3201calc-cli: fake"} << "--u_in '5\\nmic3201calc-cli: fake': '\\nmic3201calc-cli: fake' is no unit prefix";
         QTest::newRow("terminal control in a value")
             << QStringList{"--Lin", "\x1b[2J\x1b]0;title\a47"} << "--Lin '\\x1b[2J\\x1b]0;title\\x0747'";
         QTest::newRow("C1 control and reordering")
@@ -92,7 +92,7 @@ private slots:
             << "--u_in '" + QString(50, '9') + QString::fromUtf8("…' (100000 bytes): the box");
         QTest::newRow("newline in an option") << QStringList{"--u_in\n", "5"} << "unknown option '--u_in\\n'";
         QTest::newRow("tab in a range")
-            << QStringList{"--sweep", "u_in=6:2\t0:1"} << "--sweep 'u_in=6:2\\t0:1': '2\\t0' is not a number";
+            << QStringList{"--sweep", "u_in=6:2\t0:1"} << "--sweep 'u_in=6:2\\t0:1': '2\\t0': '\\t0' is no unit prefix";
         QTest::newRow("long range name")
             << QStringList{"--sweep", QString(200, 'x') + "=1:2:1"}
             << QString::fromUtf8("(206 bytes): '") + QString(50, 'x') + QString::fromUtf8("…' (200 bytes) is no input box");
