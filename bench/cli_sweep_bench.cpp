@@ -45,14 +45,14 @@ BENCHMARK(BM_SweepDesignsOnly)->Unit(benchmark::kMillisecond);
 void BM_SweepToCsv(benchmark::State& state) {
     TOutBuffer out;
     const TField swept[] = {TField::u_in};
-    TCsvWriter sink(out, swept, {});
+    TCsvWriter sink(out, swept);
     RunPoints(state, sink, out);
 }
 BENCHMARK(BM_SweepToCsv)->Unit(benchmark::kMillisecond);
 
 void BM_SweepToJsonLines(benchmark::State& state) {
     TOutBuffer out;
-    TJsonWriter sink(out, {});
+    TJsonWriter sink(out);
     RunPoints(state, sink, out);
 }
 BENCHMARK(BM_SweepToJsonLines)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,7 @@
 class TCsvWriter : public TPointSink {
 public:
     // Writes the header. `given`: the boxes' texts as the user wrote them.
-    TCsvWriter(TOutBuffer& out, std::span<const TField> swept, const TBoxTexts& given);
+    TCsvWriter(TOutBuffer& out, std::span<const TField> swept, const TBoxTexts& given = {});
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
     bool Failed() const override { return out_.Failed(); }
 

@@ -21,7 +21,7 @@
 class TJsonWriter : public TPointSink {
 public:
     // `given`: the boxes' texts as the user wrote them.
-    TJsonWriter(TOutBuffer& out, const TBoxTexts& given) : out_(out), given_(given) {}
+    explicit TJsonWriter(TOutBuffer& out, const TBoxTexts& given = {}) : out_(out), given_(given) {}
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
     bool Failed() const override { return out_.Failed(); }
 

@@ -341,21 +341,19 @@ private slots:
             << QStringList{"--Lin", "2000"} << QStringList{"Lin=replaced", "f_mic3201=flagged"} << 0 << 3;
         QTest::newRow("negative L clamped to 1, then replaced")
             << QStringList{"--Lin", "-5"} << QStringList{"Lin=replaced", "f_mic3201=flagged"} << 0 << 3;
+        // A pass that fails at the inductance proposal reaches only the LED and diode boxes.
+        const QStringList stoppedAtTheSupply{
+            "u_in=not computed", "i_led=not computed", "r_sense=not computed", "Lin=not computed",
+            "r_sense_calc=not computed", "L_calc=not computed", "f_mic3201=not computed",
+            "t_pwm=not computed", "i_led_pp=not computed", "i_sense_peak=not computed",
+            "i_led_real=not computed", "PWM_duty=not computed", "T_a=not computed", "T_b=not computed"};
         QTest::newRow("zero divisor after a good pass")
             << QStringList{"--i_led", "1", "--u_in", "-0.3"}
-            << QStringList{"u_in=not computed", "i_led=not computed", "r_sense=not computed",
-                           "Lin=not computed", "r_sense_calc=not computed", "L_calc=not computed",
-                           "f_mic3201=not computed", "t_pwm=not computed", "i_led_pp=not computed",
-                           "i_sense_peak=not computed", "i_led_real=not computed",
-                           "PWM_duty=not computed", "T_a=not computed", "T_b=not computed"}
+            << stoppedAtTheSupply
             << 1 << 1;
         QTest::newRow("overflow: nothing after it computed")
             << QStringList{"--u_in", "1e308"}
-            << QStringList{"u_in=not computed", "i_led=not computed", "r_sense=not computed",
-                           "Lin=not computed", "r_sense_calc=not computed", "L_calc=not computed",
-                           "f_mic3201=not computed", "t_pwm=not computed", "i_led_pp=not computed",
-                           "i_sense_peak=not computed", "i_led_real=not computed",
-                           "PWM_duty=not computed", "T_a=not computed", "T_b=not computed"}
+            << stoppedAtTheSupply
             << 1 << 1;
     }
     void statesInEveryFormat() {
