@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "box_events.h"
+#include "design_aids.h"
 #include "design_state.h"
 #include "formulas.h"
 #include "number_text.h"
@@ -74,6 +75,17 @@ void BM_RecalculateStandalone(benchmark::State& state) {
     for (auto _ : state) Recalculate(design, view);
 }
 BENCHMARK(BM_RecalculateStandalone);
+
+// The design aids of one finished design: the part stress alone, and with
+// the standard values, a full pass for each value tried.
+void BM_DesignAids(benchmark::State& state, bool standardValues) {
+    TDesignSession session;
+    session.PressEnter();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeDesignAids(session, "", standardValues));
+}
+BENCHMARK_CAPTURE(BM_DesignAids, stress, false);
+BENCHMARK_CAPTURE(BM_DesignAids, with_standard_values, true);
 
 }  // namespace
 

@@ -46,6 +46,11 @@ std::string DrawChart(const TChartRequest& request) {
     std::string why;
     void* module = OpenModule(why);
     if (!module) return "cannot load the chart module: " + why;
+    const auto interface = reinterpret_cast<TChartInterface>(dlsym(module, kChartInterfaceSymbol));
+    const char* built = interface ? interface() : "no interface";
+    if (std::string_view(built) != kChartInterface)
+        return "the chart module was built for another mic3201calc-cli (" + std::string(built) +
+               "; this program: " + kChartInterface + ")";
     const auto draw = reinterpret_cast<TDrawChart>(dlsym(module, kDrawChartSymbol));
     if (!draw) return "the chart module has no entry point " + std::string(kDrawChartSymbol);
     // The module stays loaded: Qt does not expect to be unloaded.

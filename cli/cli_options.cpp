@@ -255,6 +255,7 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             case TOptionId::YRange: o.yRange = ReadYRange(value); break;
             case TOptionId::LogY: o.logY = true; break;
             case TOptionId::Strict: o.strict = true; break;
+            case TOptionId::Parts: o.parts = true; break;
             case TOptionId::Help:
             case TOptionId::Version: break;
         }

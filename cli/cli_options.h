@@ -31,6 +31,7 @@ struct TCliOptions {
     int width = 1000, height = 600;   // of the chart, in pixels
     std::optional<std::pair<double, double>> yRange;  // of the chart's first y axis
     bool logY = false;
+    bool parts = false;               // the design aids: standard values, part stress
 
     TFormat OutputFormat() const {
         return format.value_or(sweeps.empty() ? TFormat::Text : TFormat::Csv);

@@ -9,6 +9,7 @@
 #include "chart_loader.h"
 #include "csv_writer.h"
 #include "json_writer.h"
+#include "parts_writer.h"
 #include "sweep.h"
 #include "text_writer.h"
 
@@ -27,10 +28,13 @@ int Finish(TOutBuffer& out) {
 // The rows of a sweep on stdout; csv writes its header at once.
 std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out) {
     if (options.OutputFormat() == TFormat::Json)
-        return std::make_unique<TJsonWriter>(out, options.GivenTexts());
+        return std::make_unique<TJsonWriter>(out, options.parts, options.GivenTexts());
     std::vector<TField> swept;
     for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
-    return std::make_unique<TCsvWriter>(out, swept, options.GivenTexts());
+    // A row of a sweep has room for the part stress; the standard values are
+    // lists, in json only.
+    return std::make_unique<TCsvWriter>(out, swept, options.parts ? TCsvParts::Stress : TCsvParts::None,
+                                        options.GivenTexts());
 }
 
 // A failed pass outweighs what the checks found; those count only with --strict.
@@ -68,9 +72,15 @@ int PrintDesign(const TCliOptions& options) {
     TOutBuffer out(stdout);
     const TBoxTexts given = options.GivenTexts();
     switch (options.OutputFormat()) {
-        case TFormat::Text: WriteTextReport(out, run, given); break;
-        case TFormat::Json: TJsonWriter(out, given).Point(run, {}); break;
-        case TFormat::Csv: TCsvWriter(out, {}, given).Point(run, {}); break;
+        case TFormat::Text:
+            WriteTextReport(out, run, given);
+            if (options.parts) WritePartsText(out, run, AidsOf(run));
+            break;
+        case TFormat::Json: TJsonWriter(out, options.parts, given).Point(run, {}); break;
+        case TFormat::Csv:
+            TCsvWriter(out, {}, options.parts ? TCsvParts::WithStandardValues : TCsvParts::None, given)
+                .Point(run, {});
+            break;
     }
     const int status = Finish(out);
     if (!run.Fault().empty()) Complain("arithmetic error in the pass: " + run.Fault());

@@ -1,6 +1,7 @@
 #include "csv_writer.h"
 
 #include "messages.h"
+#include "parts_writer.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ void PutCell(TOutBuffer& out, std::string_view text) {
 
 }  // namespace
 
-TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, const TBoxTexts& given)
-    : out_(out), given_(given) {
+void PutCsvCell(TOutBuffer& out, std::string_view text) { PutCell(out, text); }
+
+TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts parts,
+                       const TBoxTexts& given)
+    : out_(out), given_(given), parts_(parts) {
     for (const TField box : swept) {
         out.Put("sweep_");
         out.Put(Facts(box).name);
@@ -52,7 +56,9 @@ TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, const TBo
             out.Put("_typed,");
         }
     }
-    out.Put("messages,error\n");
+    out.Put("messages,error");
+    if (parts_ != TCsvParts::None) WritePartsCsvHeader(out, parts_ == TCsvParts::WithStandardValues);
+    out.Put('\n');
 }
 
 std::optional<std::string_view> TCsvWriter::TypedText(TField box,
@@ -94,6 +100,10 @@ void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept
     if (quote) out.Put('"');
     out.Put(',');
     PutCell(out, run.Fault());
+    if (parts_ != TCsvParts::None) {
+        const bool standardValues = parts_ == TCsvParts::WithStandardValues;
+        WritePartsCsvCells(out, AidsOf(run, standardValues), standardValues);
+    }
     out.Put('\n');
     out.EndRecord();
 }

@@ -14,10 +14,15 @@
 // (the error box's text and its gloss, empty when none). The decimal
 // separator is the full stop; a result the failed pass did not reach has
 // neither text nor value.
+// The design aids' columns after error (parts_writer.h): the part stress,
+// and for one design the standard values too.
+enum class TCsvParts { None, Stress, WithStandardValues };
+
 class TCsvWriter : public TPointSink {
 public:
     // Writes the header. `given`: the boxes' texts as the user wrote them.
-    TCsvWriter(TOutBuffer& out, std::span<const TField> swept, const TBoxTexts& given = {});
+    TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts parts = TCsvParts::None,
+               const TBoxTexts& given = {});
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
     bool Failed() const override { return out_.Failed(); }
 
@@ -26,5 +31,9 @@ private:
 
     TOutBuffer& out_;
     TBoxTexts given_;
+    TCsvParts parts_;
     TNumberMemo<kFieldCount> values_;
 };
+
+// One cell, quoted when it holds a comma, a quote or a line break.
+void PutCsvCell(TOutBuffer& out, std::string_view text);

@@ -41,6 +41,8 @@ public:
     }
     // The parameter or result the field shows, as the design holds it.
     double Value(TField field) const { return ::Value(session_.State(), field); }
+    // The session the run drove, for the design aids.
+    const TDesignSession& Session() const { return session_; }
     std::span<const std::string> Messages() const { return session_.View().Messages(); }
     // The error box's text of the first pass that failed, with an English
     // gloss: "Gleitkommaüberlauf (floating-point overflow)"; empty when none did.

@@ -8,9 +8,10 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: mic3201calc-cli [BOX VALUES] [--format text|json|csv] [--strict]
+constexpr std::string_view kUsage = R"(Usage: mic3201calc-cli [BOX VALUES] [--parts] [--format text|json|csv]
+                       [--strict]
        mic3201calc-cli [BOX VALUES] --sweep NAME=FROM:TO:STEP
-           [--sweep NAME=FROM:TO:STEP] [--format csv|json] [--strict]
+           [--sweep NAME=FROM:TO:STEP] [--parts] [--format csv|json] [--strict]
            [--chart FILE.svg|FILE.png [--plot FIELD,...] [--size WIDTHxHEIGHT]
             [--y-range MIN:MAX] [--log-y]]
 
@@ -43,6 +44,7 @@ only, when a check replaced, flagged or marked a value out of range.
 
 Examples:
   mic3201calc-cli --V_led_total 9.6 --I_led 700m --V_in 12
+  mic3201calc-cli --V_led_total 9.6 --I_led 700m --V_in 12 --parts
   mic3201calc-cli --supply 15V --L 33u --strict
   mic3201calc-cli --sweep V_in=6:20:0.5 --format csv > supply.csv
   mic3201calc-cli --V_led_total 9.6 --sweep V_in=9:16:0.1 --chart supply.svg

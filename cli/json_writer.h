@@ -18,10 +18,12 @@
 // "typed", for a box only, the text given (null for a box left alone);
 // "messages" the lines without the window's prompt line; "error" the error
 // box's text with its gloss, or null.
+// With parts, the design aids follow as "parts" (parts_writer.h).
 class TJsonWriter : public TPointSink {
 public:
     // `given`: the boxes' texts as the user wrote them.
-    explicit TJsonWriter(TOutBuffer& out, const TBoxTexts& given = {}) : out_(out), given_(given) {}
+    explicit TJsonWriter(TOutBuffer& out, bool parts = false, const TBoxTexts& given = {})
+        : out_(out), given_(given), parts_(parts) {}
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
     bool Failed() const override { return out_.Failed(); }
 
@@ -30,5 +32,9 @@ private:
 
     TOutBuffer& out_;
     TBoxTexts given_;
+    bool parts_;
     TNumberMemo<kFieldCount> values_;
 };
+
+// Appends the text as a JSON string, quoted and escaped.
+void PutJsonString(TOutBuffer& out, std::string_view text);

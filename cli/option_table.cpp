@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<TOption, 10> kOptions{{
+constexpr std::array<TOption, 11> kOptions{{
     {TOptionId::Format, "--format", "", "FORMAT",
      "text (default for one design): an aligned table;\n"
      "csv (default for sweeps): a header and one row per design;\n"
@@ -12,6 +12,19 @@ constexpr std::array<TOption, 10> kOptions{{
      "Numbers always use the full stop; csv and json give each\n"
      "field's text as shown, its full value, its state and, for a\n"
      "box, the text typed."},
+    {TOptionId::Parts, "--parts", "", "",
+     "add the design aids, computed from the design the pass\n"
+     "left: \"Standard values\" (E24/E96 sense resistors next to\n"
+     "R_sense_calc within 0.85 to 1.15 times it; up to three\n"
+     "E6/E12 inductors a side around L that keep 20 kHz to\n"
+     "1 MHz; each tried by typing it into its box and leaving\n"
+     "the box) and \"Part stress\" (first order, ideal parts:\n"
+     "inductor peak and RMS current, sense resistor power and\n"
+     "rating with 2x margin, diode current, reverse voltage and\n"
+     "loss, switch RMS current and loss, LED power, efficiency\n"
+     "from conduction losses only). \"not computed\" after an\n"
+     "arithmetic error. In a sweep: part stress per row in csv,\n"
+     "both aids per row in json."},
     {TOptionId::Sweep, "--sweep", "", "NAME=FROM:TO:STEP",
      "one design per point FROM, FROM+STEP, ... up to TO\n"
      "(inclusive), NAME any name of a box, the values with units\n"

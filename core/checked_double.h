@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 // A double that carries the faults of the arithmetic that made it. IEEE 754
 // defines each fault by an operation's operands and its result, so they are
@@ -39,6 +41,30 @@ public:
     friend TCheckedDouble Abs(TCheckedDouble a) {
         a.value_ = FromBits(Bits(a.value_) & ~kSign);
         return a;
+    }
+    // The square root: of a number below zero it is an invalid operation;
+    // it never overflows.
+    friend TCheckedDouble Sqrt(TCheckedDouble a) {
+        TCheckedDouble r(std::sqrt(a.value_));
+        r.faults_ = a.faults_;
+        const uint64_t x = Bits(a.value_);
+        if (IsSignalingNan(x) || (!IsNan(x) && IsNan(Bits(r.value_)))) r.faults_ |= kInvalid;
+        return r;
+    }
+    // The smaller of two numbers, with the faults of both. The comparison of
+    // a NaN is an invalid operation, as an ordered comparison is.
+    friend TCheckedDouble Min(TCheckedDouble a, TCheckedDouble b) {
+        const bool unordered = IsNan(Bits(a.value_)) || IsNan(Bits(b.value_));
+        TCheckedDouble r(unordered ? std::numeric_limits<double>::quiet_NaN()
+                                   : b.value_ < a.value_ ? b.value_ : a.value_);
+        r.faults_ = a.faults_ | b.faults_ | (unordered ? unsigned{kInvalid} : 0u);
+        return r;
+    }
+    // The next whole number up: exact, never a fault of its own.
+    friend TCheckedDouble Ceil(TCheckedDouble a) {
+        TCheckedDouble r(std::ceil(a.value_));
+        r.faults_ = a.faults_ | (IsSignalingNan(Bits(a.value_)) ? unsigned{kInvalid} : 0u);
+        return r;
     }
 
 private:

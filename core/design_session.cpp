@@ -10,6 +10,12 @@ TDesignSession::TDesignSession(TDecimalSeparator separator) : view_(separator) {
     startView_ = view_;
 }
 
+TDesignSession::TDesignSession(const TDesignState& state, const TStandaloneView& view)
+    : TDesignSession(view.DecimalSeparator()) {
+    state_ = state;
+    view_.ShowAs(view);
+}
+
 void TDesignSession::Restart() {
     state_ = startState_;
     view_.ShowAs(startView_);

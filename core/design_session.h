@@ -13,6 +13,9 @@
 class TDesignSession {
 public:
     explicit TDesignSession(TDecimalSeparator separator = {});
+    // Goes on from a design and the texts and colours a view shows of it, in
+    // that view's separator; Restart still returns to start-up.
+    TDesignSession(const TDesignState& state, const TStandaloneView& view);
 
     // Back to the window as start-up left it; forgets the error boxes.
     void Restart();

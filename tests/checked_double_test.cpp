@@ -89,6 +89,41 @@ TEST(CheckedDouble, IntermediateOverflowSurvivesAFiniteResult) {
     EXPECT_EQ(kInf, Abs(D(-kInf)).Value());
 }
 
+// The functions beyond the four operations raise only what IEEE 754 says
+// their own result raises, and keep the faults of their operands.
+TEST(CheckedDouble, SqrtMinAndCeil) {
+    const D overflowed = D(1e308) * 10;
+    struct TCase {
+        const char* name;
+        D result;
+        double value;  // NaN: any NaN
+        unsigned faults;
+    } const cases[] = {
+        {"SqrtOfNine", Sqrt(D(9)), 3, 0},
+        {"SqrtOfMinusZero", Sqrt(D(-0.0)), -0.0, 0},
+        {"SqrtBelowZero", Sqrt(D(-1e-300)), kQuietNan, D::kInvalid},
+        {"SqrtOfInfinity", Sqrt(D(kInf)), kInf, 0},
+        {"SqrtOfQuietNan", Sqrt(D(kQuietNan)), kQuietNan, 0},
+        {"SqrtOfSignalingNan", Sqrt(D(SignalingNan())), kQuietNan, D::kInvalid},
+        {"SqrtKeepsOverflow", Sqrt(overflowed), kInf, D::kOverflow},
+        {"MinOfTwo", Min(D(1.5), 1), 1, 0},
+        {"MinKeepsTheLargerOperandsFault", Min(overflowed, 100), 100, D::kOverflow},
+        {"MinWithNanIsUnordered", Min(D(1), kQuietNan), kQuietNan, D::kInvalid},
+        {"CeilOfFraction", Ceil(D(2.1)), 3, 0},
+        {"CeilOfNegative", Ceil(D(-2.9)), -2, 0},
+        {"CeilKeepsOverflow", Ceil(overflowed), kInf, D::kOverflow},
+        {"CeilOfSignalingNan", Ceil(D(SignalingNan())), kQuietNan, D::kInvalid},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(c.faults, c.result.Faults()) << c.name;
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(c.result.Value())) << c.name;
+        else
+            EXPECT_TRUE(c.value == c.result.Value() && std::signbit(c.value) == std::signbit(c.result.Value()))
+                << c.name << " " << c.result.Value();
+    }
+}
+
 // The error a formula raises: an overflow before a zero divisor before an
 // invalid operation, as the infinity one of them makes turns later ones invalid.
 TEST(CheckedDouble, CheckedThrowsTheFirstFaultInPrecedence) {

@@ -7,5 +7,9 @@ set(core_test_sources
   recalculate_test.cpp
   pass_invariants_test.cpp
   field_state_test.cpp
+  standard_series_test.cpp
+  part_stress_test.cpp
+  design_aids_test.cpp
+  design_session_test.cpp
 )
 list(TRANSFORM core_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

@@ -12,6 +12,10 @@
 
 extern "C" __attribute__((visibility("default"))) bool mic3201_draw_chart(
     const TChartRequest* request, char* error, std::size_t errorSize);
+// What the loader compares before it hands a request over (chart_request.h).
+extern "C" __attribute__((visibility("default"))) const char* mic3201_chart_interface() {
+    return kChartInterface;
+}
 
 namespace {
 // Qt's notes about the offscreen environment (no XDG runtime folder, ...)

@@ -249,6 +249,27 @@ private slots:
         }
     }
 
+    // A chart module of another build beside the program is refused before
+    // it is handed a request whose layout it may not share.
+    void moduleOfAnotherBuildIsRefused() {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("mic3201calc-cli");
+        QVERIFY(QFile::copy(MIC_CLI_PATH, program));
+        QVERIFY(QFile::copy(MIC_STALE_MODULE, folder.filePath("mic3201calc-cli-chart.so")));
+        QProcess cli;
+        cli.setWorkingDirectory(folder.path());
+        cli.start(program, {"--sweep", "u_in=6:7:1", "--chart", "c.svg"});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 1);
+        const QByteArray err = cli.readAllStandardError();
+        QVERIFY2(err.startsWith("mic3201calc-cli: the chart module was built for another mic3201calc-cli "
+                                "(mic3201 chart request 1; this program: mic3201 chart request 2;"),
+                 err.constData());
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(!QFile::exists(folder.filePath("DRAWN")), "the stale module was handed the request");
+        QVERIFY(!QFile::exists(folder.filePath("c.svg")));
+    }
+
     // Another renderer than Qt's own must draw the SVG as well.
     void svgDrawsWithRsvg() {
         const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
