@@ -7,11 +7,12 @@
 #include "sweep_point.h"
 
 // Gathers a one-box sweep into a chart request: the swept value, the plotted
-// fields' values and what the checks did at each point.
+// fields' values and what the checks did at each point, and a subtitle with
+// the value of every other box (`typed`: the texts typed, in the boxes' units).
 class TChartCollector : public TPointSink {
 public:
     TChartCollector(TChartRequest& request, TField swept, const std::vector<TField>& plot,
-                    const TBoxTexts& fixed);
+                    const TBoxTexts& typed);
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
 
 private:

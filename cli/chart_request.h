@@ -8,7 +8,7 @@
 #include <vector>
 
 struct TChartSeries {
-    std::string name;     // "f_mic3201"
+    std::string name;     // the window's symbol: "f_mic3201", "T_r"
     std::string meaning;  // "switching frequency"
     std::string unit;     // "kHz"
     std::vector<double> y;  // one per point; NaN where the design faulted
@@ -20,11 +20,17 @@ enum class TPointMark : unsigned char { None, Replaced, OutOfRange, Faulted };
 struct TChartRequest {
     std::string path;  // .svg or .png
     int width = 1000, height = 600;
-    std::string subtitle;  // the boxes typed besides the swept one
+    std::string subtitle;  // the values of the boxes besides the swept one
     std::string xName, xMeaning, xUnit;
     std::vector<double> x;
     std::vector<TPointMark> marks;  // one per point
     std::vector<TChartSeries> series;
+    // The first y axis from yMin to yMax when fixedY; else each y axis spans
+    // the points the checks accepted. Points beyond an axis are drawn at
+    // its edge with an arrow.
+    bool fixedY = false;
+    double yMin = 0, yMax = 0;
+    bool logY = false;
 };
 
 // The module's one entry point: draws the chart into request.path through a

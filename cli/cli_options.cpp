@@ -3,9 +3,14 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string_view>
+
+#include "box_value.h"
+#include "field_names.h"
+#include "option_table.h"
 
 namespace {
 
@@ -39,8 +44,12 @@ std::vector<TField> ReadPlot(std::string_view text) {
         std::size_t end = text.find(',', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view name = text.substr(start, end - start);
-        const std::optional<TField> field = FieldNamed(name);
-        if (!field) Fail("--plot", text, Quoted(name) + " is no field of the window");
+        const std::optional<TField> field = FieldCalled(name, TFieldKind::All);
+        if (!field) {
+            const std::string nearest = NearestName(name, AllNames(TFieldKind::All));
+            Fail("--plot", text, Quoted(name) + " is no field of the window" +
+                                     (nearest.empty() ? "" : "; did you mean " + nearest + "?"));
+        }
         fields.push_back(*field);
         units.insert(Facts(*field).unit);
         start = end + 1;
@@ -64,13 +73,84 @@ void ReadSize(std::string_view text, TCliOptions& options) {
     options.height = h;
 }
 
+// An option no table knows, with the nearest name if it looks like a slip.
+[[noreturn]] void FailUnknown(std::string_view arg, std::string_view name) {
+    std::vector<std::string> candidates;
+    for (const std::string& box : AllNames(TFieldKind::Boxes)) candidates.push_back("--" + box);
+    for (const TOption& option : Options()) candidates.emplace_back(option.name);
+    std::string nearest = name.starts_with("--") ? NearestName(name, candidates) : std::string();
+    throw TUsageError("unknown option " + Quoted(arg) +
+                      (nearest.empty() ? "" : "; did you mean " + nearest + "?"));
+}
+
+// The text to type into a box for a value with or without a unit.
+std::string ReadBoxValue(std::string_view option, TField box, std::string_view value) {
+    if (BoxReadsNumber(value)) return std::string(value);  // in the box's unit, as the window reads it
+    std::string text;
+    try {
+        text = BoxText(box, value);
+    } catch (const TValueError& error) {
+        Fail(option, value, error.what());
+    }
+    if (!BoxReadsNumber(text))
+        Fail(option, value, "the box does not read this as a number (decimal separator '.')");
+    return text;
+}
+
+// NAME=FROM:TO:STEP with any name of a box and values with units, as the
+// range reads it: the control's name and numbers in the box's unit.
+std::string SweepInBoxUnits(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return std::string(text);
+    const std::string_view name = text.substr(0, equals);
+    const std::optional<TField> box = FieldCalled(name, TFieldKind::Boxes);
+    if (!box) {
+        const std::string nearest = NearestName(name, AllNames(TFieldKind::Boxes));
+        throw TRangeError(Quoted(name) + " is no input box" +
+                          (nearest.empty() ? " (u_in, u_led, i_led, u_f, Lin, r_sense or their symbols)"
+                                           : "; did you mean " + nearest + "?"));
+    }
+    std::string range(FieldName(*box));
+    char joint = '=';
+    std::string_view rest = text.substr(equals + 1);
+    for (std::size_t start = 0; start <= rest.size();) {
+        std::size_t end = rest.find(':', start);
+        if (end == std::string_view::npos) end = rest.size();
+        const std::string_view part = rest.substr(start, end - start);
+        range += joint;
+        try {
+            range += BoxReadsNumber(part) || part.empty() ? std::string(part) : BoxText(*box, part);
+        } catch (const TValueError& error) {
+            throw TRangeError(Quoted(part) + ": " + error.what());
+        }
+        joint = ':';
+        start = end + 1;
+    }
+    return range;
+}
+
+std::pair<double, double> ReadYRange(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const auto read = [](std::string_view part, double& value) {
+        if (part.starts_with('+')) part.remove_prefix(1);
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && error == std::errc() && end == part.data() + part.size() &&
+               std::isfinite(value);
+    };
+    double low = 0, high = 0;
+    if (colon == std::string_view::npos || !read(text.substr(0, colon), low) ||
+        !read(text.substr(colon + 1), high) || !(low < high))
+        Fail("--y-range", text, "expected MIN:MAX, two numbers with MIN below MAX");
+    return {low, high};
+}
+
 // Checks that need every option read first.
 void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::string_view>& given,
                    const std::vector<std::string>& sweepTexts) {
     for (std::size_t i = 0; i < o.sweeps.size(); ++i) {
-        const std::string_view box = Facts(o.sweeps[i].Box()).name;
+        const std::string_view box = Facts(o.sweeps[i].Box()).symbol;
         if (o.boxes[static_cast<int>(o.sweeps[i].Box())])
-            Fail("--sweep", sweepTexts[i], "--" + std::string(box) + " gives the same box a value");
+            Fail("--sweep", sweepTexts[i], "the box " + std::string(box) + " is given a value as well");
         if (i == 1 && o.sweeps[0].Box() == o.sweeps[1].Box())
             Fail("--sweep", sweepTexts[i], "the grid sweeps the same box twice");
     }
@@ -80,9 +160,12 @@ void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::s
         Fail("--sweep", sweepTexts[1], "the grid has more than 1000000 points");
     if (o.format == TFormat::Text && !o.sweeps.empty())
         Fail("--format", "text", "a sweep prints csv or json");
+    if (o.logY && o.chart.empty()) throw TUsageError("--log-y: needs --chart");
+    if (o.yRange && o.logY && o.yRange->first <= 0)
+        Fail("--y-range", given.at("--y-range"), "a logarithmic axis needs MIN above 0");
     if (!o.chart.empty() && o.sweeps.size() != 1)
         Fail("--chart", o.chart, "a chart needs exactly one --sweep");
-    for (const std::string_view option : {"--plot", "--size"})
+    for (const std::string_view option : {"--plot", "--size", "--y-range"})
         if (o.chart.empty() && given.contains(option)) Fail(option, given.at(option), "needs --chart");
 }
 
@@ -95,24 +178,19 @@ TBoxTexts TCliOptions::BoxTexts() const {
     return texts;
 }
 
+TBoxTexts TCliOptions::GivenTexts() const {
+    TBoxTexts texts;
+    for (int i = 0; i < kInputBoxCount; ++i)
+        if (given[i]) texts[i] = *given[i];
+    return texts;
+}
+
 TCliOptions ParseArguments(std::span<const char* const> args) {
     TCliOptions o;
     std::map<std::string_view, std::string_view> given;  // option -> its text
     std::vector<std::string> sweepTexts;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-            return o;
-        }
-        if (arg == "--version") {
-            o.version = true;
-            return o;
-        }
-        if (arg == "--parts") {  // a switch: no value
-            o.parts = true;
-            continue;
-        }
         if (!arg.starts_with("-") || arg == "-" || arg == "--")
             throw TUsageError("unexpected argument " + Quoted(arg));
 
@@ -124,40 +202,62 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             value = arg.substr(equals + 1);
             hasValue = true;
         }
-        const std::optional<TField> box =
-            name.starts_with("--") ? FieldNamed(name.substr(2)) : std::nullopt;
-        const bool known = (box && IsInputBox(*box)) || name == "--sweep" || name == "--format" ||
-                           name == "--chart" || name == "--plot" || name == "--size";
-        if (!known) throw TUsageError("unknown option " + Quoted(arg));
-        if (!hasValue) {
+        const TOption* option = OptionNamed(name);
+        const std::optional<TField> box = !option && name.starts_with("--")
+                                              ? FieldCalled(name.substr(2), TFieldKind::Boxes)
+                                              : std::nullopt;
+        if (!option && !box) FailUnknown(arg, name);
+        const TField field = box.value_or(TField::u_in);  // the box, when no option
+        const bool isSwitch = option && option->argument.empty();
+        if (isSwitch) {
+            if (hasValue) Fail(name, value, std::string(name) + " takes no value");
+            if (option->id == TOptionId::Help) {
+                o.help = true;
+                return o;
+            }
+            if (option->id == TOptionId::Version) {
+                o.version = true;
+                return o;
+            }
+        } else if (!hasValue) {
             if (i + 1 >= args.size()) throw TUsageError(std::string(name) + ": missing value");
             value = args[++i];
         }
-        if (name != "--sweep" && !given.emplace(name, value).second)
-            Fail(name, value, std::string(name) + " is given twice");
+        // A box is one option whatever name it is given by.
+        const std::string_view key = option ? option->name : FieldName(field);
+        if (key != "--sweep" && !given.emplace(key, value).second)
+            Fail(name, value, option ? std::string(name) + " is given twice"
+                                     : "the box " + std::string(Facts(field).symbol) + " is given a value twice");
 
-        if (box) {
-            if (!BoxReadsNumber(value))
-                Fail(name, value, "the box does not read this as a number (decimal separator '.')");
-            o.boxes[static_cast<int>(*box)] = std::string(value);
-        } else if (name == "--sweep") {
-            if (o.sweeps.size() == 2) Fail(name, value, "at most two sweeps (a grid)");
-            try {
-                o.sweeps.push_back(TSweepRange::Parse(value));
-            } catch (const TRangeError& error) {
-                Fail(name, value, error.what());
-            }
-            sweepTexts.emplace_back(value);
-        } else if (name == "--format") {
-            o.format = ReadFormat(value);
-        } else if (name == "--chart") {
-            if (!EndsWithNoCase(value, ".svg") && !EndsWithNoCase(value, ".png"))
-                Fail(name, value, "the file name must end in .svg or .png");
-            o.chart = value;
-        } else if (name == "--plot") {
-            o.plot = ReadPlot(value);
-        } else {
-            ReadSize(value, o);
+        if (!option) {
+            o.boxes[static_cast<int>(field)] = ReadBoxValue(name, field, value);
+            o.given[static_cast<int>(field)] = std::string(value);
+            continue;
+        }
+        switch (option->id) {
+            case TOptionId::Sweep:
+                if (o.sweeps.size() == 2) Fail(name, value, "at most two sweeps (a grid)");
+                try {
+                    o.sweeps.push_back(TSweepRange::Parse(SweepInBoxUnits(value)));
+                } catch (const TRangeError& error) {
+                    Fail(name, value, error.what());
+                }
+                sweepTexts.emplace_back(value);
+                break;
+            case TOptionId::Format: o.format = ReadFormat(value); break;
+            case TOptionId::Chart:
+                if (!EndsWithNoCase(value, ".svg") && !EndsWithNoCase(value, ".png"))
+                    Fail(name, value, "the file name must end in .svg or .png");
+                o.chart = value;
+                break;
+            case TOptionId::Plot: o.plot = ReadPlot(value); break;
+            case TOptionId::Size: ReadSize(value, o); break;
+            case TOptionId::YRange: o.yRange = ReadYRange(value); break;
+            case TOptionId::LogY: o.logY = true; break;
+            case TOptionId::Strict: o.strict = true; break;
+            case TOptionId::Parts: o.parts = true; break;
+            case TOptionId::Help:
+            case TOptionId::Version: break;
         }
     }
     CheckTogether(o, given, sweepTexts);

@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design_run.h"
@@ -18,22 +19,29 @@ enum class TFormat { Text, Json, Csv };
 struct TCliOptions {
     bool help = false;
     bool version = false;
-    // The text to type into each box, indexed by input box.
+    bool strict = false;  // exit status 3 when a check replaced, flagged or marked out of range
+    // The text to type into each box, in the box's unit, indexed by input box.
     std::array<std::optional<std::string>, kInputBoxCount> boxes;
+    // Each box's value as the user wrote it ("47u").
+    std::array<std::optional<std::string>, kInputBoxCount> given;
     std::vector<TSweepRange> sweeps;  // none, one, or two for a grid
     std::optional<TFormat> format;    // as given; see OutputFormat
     std::string chart;                // the chart file, empty for none
     std::vector<TField> plot;         // the fields the chart shows
     int width = 1000, height = 600;   // of the chart, in pixels
+    std::optional<std::pair<double, double>> yRange;  // of the chart's first y axis
+    bool logY = false;
     bool parts = false;               // the design aids: standard values, part stress
 
     TFormat OutputFormat() const {
         return format.value_or(sweeps.empty() ? TFormat::Text : TFormat::Csv);
     }
     TBoxTexts BoxTexts() const;
+    TBoxTexts GivenTexts() const;
 };
 
 // A mistake on the command line; the message names the option and its text.
+// The program adds "Try 'mic3201calc-cli --help'." to it.
 class TUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

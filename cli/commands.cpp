@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "chart_collector.h"
 #include "chart_loader.h"
@@ -27,12 +28,20 @@ int Finish(TOutBuffer& out) {
 // The rows of a sweep on stdout; csv writes its header at once.
 std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out) {
     if (options.OutputFormat() == TFormat::Json)
-        return std::make_unique<TJsonWriter>(out, options.parts);
+        return std::make_unique<TJsonWriter>(out, options.parts, options.GivenTexts());
     std::vector<TField> swept;
     for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
     // A row of a sweep has room for the part stress; the standard values are
     // lists, in json only.
-    return std::make_unique<TCsvWriter>(out, swept, options.parts ? TCsvParts::Stress : TCsvParts::None);
+    return std::make_unique<TCsvWriter>(out, swept, options.parts ? TCsvParts::Stress : TCsvParts::None,
+                                        options.GivenTexts());
+}
+
+// A failed pass outweighs what the checks found; those count only with --strict.
+int Status(int written, bool faulted, bool checksObjected, const TCliOptions& options) {
+    if (faulted) return 1;
+    if (written != 0) return written;
+    return options.strict && checksObjected ? 3 : 0;
 }
 
 // Hands each point to both the rows on stdout and the chart.
@@ -61,21 +70,21 @@ int PrintDesign(const TCliOptions& options) {
     TDesignRun run;
     run.Run(options.BoxTexts());
     TOutBuffer out(stdout);
+    const TBoxTexts given = options.GivenTexts();
     switch (options.OutputFormat()) {
         case TFormat::Text:
-            WriteTextReport(out, run);
+            WriteTextReport(out, run, given);
             if (options.parts) WritePartsText(out, run, AidsOf(run));
             break;
-        case TFormat::Json: TJsonWriter(out, options.parts).Point(run, {}); break;
+        case TFormat::Json: TJsonWriter(out, options.parts, given).Point(run, {}); break;
         case TFormat::Csv:
-            TCsvWriter(out, {}, options.parts ? TCsvParts::WithStandardValues : TCsvParts::None)
+            TCsvWriter(out, {}, options.parts ? TCsvParts::WithStandardValues : TCsvParts::None, given)
                 .Point(run, {});
             break;
     }
     const int status = Finish(out);
-    if (run.Fault().empty()) return status;
-    std::fprintf(stderr, "%s\n", run.Fault().c_str());  // the error box's text
-    return 1;
+    if (!run.Fault().empty()) Complain("arithmetic error in the pass: " + run.Fault());
+    return Status(status, !run.Fault().empty(), ChecksObjected(run), options);
 }
 
 int PrintSweep(const TCliOptions& options) {
@@ -83,8 +92,7 @@ int PrintSweep(const TCliOptions& options) {
     TOutBuffer out(stdout);
     const std::unique_ptr<TPointSink> rows = RowSink(options, out);
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *rows);
-    const int status = Finish(out);
-    return totals.faults > 0 ? 1 : status;
+    return Status(Finish(out), totals.faults > 0, totals.checked > 0, options);
 }
 
 int DrawSweepChart(const TCliOptions& options) {
@@ -92,6 +100,11 @@ int DrawSweepChart(const TCliOptions& options) {
     request.path = options.chart;
     request.width = options.width;
     request.height = options.height;
+    request.logY = options.logY;
+    if (options.yRange) {
+        request.fixedY = true;
+        std::tie(request.yMin, request.yMax) = *options.yRange;
+    }
     TChartCollector chart(request, options.sweeps[0].Box(), options.plot, options.BoxTexts());
 
     // With --format the rows go to stdout as well.
@@ -112,5 +125,5 @@ int DrawSweepChart(const TCliOptions& options) {
         Complain(error);
         status = 1;
     }
-    return totals.faults > 0 ? 1 : status;
+    return Status(status, totals.faults > 0, totals.checked > 0, options);
 }

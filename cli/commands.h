@@ -9,7 +9,8 @@ int PrintText(std::string_view text);
 
 // The three things the program does with checked options. Each returns the
 // exit status: 0 done, 1 when a design raised an error box or a file or the
-// output could not be written.
+// output could not be written, else 3 with --strict when a check replaced,
+// flagged or marked a value out of range.
 int PrintDesign(const TCliOptions& options);
 int PrintSweep(const TCliOptions& options);
 int DrawSweepChart(const TCliOptions& options);

@@ -1,5 +1,6 @@
 #include "csv_writer.h"
 
+#include "messages.h"
 #include "parts_writer.h"
 
 namespace {
@@ -34,8 +35,9 @@ void PutCell(TOutBuffer& out, std::string_view text) {
 
 void PutCsvCell(TOutBuffer& out, std::string_view text) { PutCell(out, text); }
 
-TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts parts)
-    : out_(out), parts_(parts) {
+TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts parts,
+                       const TBoxTexts& given)
+    : out_(out), given_(given), parts_(parts) {
     for (const TField box : swept) {
         out.Put("sweep_");
         out.Put(Facts(box).name);
@@ -49,10 +51,21 @@ TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts
         out.Put("_value,");
         out.Put(name);
         out.Put("_state,");
+        if (IsInputBox(static_cast<TField>(i))) {
+            out.Put(name);
+            out.Put("_typed,");
+        }
     }
     out.Put("messages,error");
     if (parts_ != TCsvParts::None) WritePartsCsvHeader(out, parts_ == TCsvParts::WithStandardValues);
     out.Put('\n');
+}
+
+std::optional<std::string_view> TCsvWriter::TypedText(TField box,
+                                                      std::span<const TSweptValue> swept) const {
+    for (const TSweptValue& point : swept)
+        if (point.box == box) return point.text;
+    return given_[static_cast<int>(box)];
 }
 
 void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
@@ -61,23 +74,28 @@ void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept
         out.Put(point.text);
         out.Put(',');
     }
-    const bool faulted = !run.Fault().empty();
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<TField>(i);
-        PutCell(out, run.Text(field));
+        const bool computed = run.Computed(field);
+        if (computed) PutCell(out, run.Text(field));
         out.Put(',');
-        if (IsInputBox(field) || !faulted) values_.Put(out, i, run.Value(field));
+        if (computed) values_.Put(out, i, run.Value(field));
         out.Put(',');
         out.Put(StateName(run.State(field)));
         out.Put(',');
+        if (IsInputBox(field)) {
+            if (const std::optional<std::string_view> typed = TypedText(field, swept)) PutCell(out, *typed);
+            out.Put(',');
+        }
     }
     // The lines are joined in place so that the cell is quoted as a whole.
+    const std::span<const std::string> lines = ResultLines(run);
     bool quote = false;
-    for (const std::string& line : run.Messages()) quote = quote || NeedsQuotes(line);
+    for (const std::string& line : lines) quote = quote || NeedsQuotes(line);
     if (quote) out.Put('"');
-    for (std::size_t i = 0; i < run.Messages().size(); ++i) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out.Put(" | ");
-        PutDoublingQuotes(out, run.Messages()[i]);
+        PutDoublingQuotes(out, lines[i]);
     }
     if (quote) out.Put('"');
     out.Put(',');

@@ -30,20 +30,41 @@ public:
     void Run(const TBoxTexts& texts);
 
     const std::string& Text(TField field) const { return session_.View().Text(field); }
-    TFieldState State(TField field) const { return StateOf(session_.View().Color(field)); }
+    // The state the last pass left; a box given another value by its limit
+    // on leaving or by any pass since it was typed stays replaced, though a
+    // later pass finds the new value normal: the design uses it all the same.
+    TFieldState State(TField field) const;
+    // Whether the field holds a number of the last pass: a result the pass
+    // did not reach when it failed holds a stale one.
+    bool Computed(TField field) const {
+        return IsInputBox(field) || session_.View().State(field) != TFieldState::NotComputed;
+    }
     // The parameter or result the field shows, as the design holds it.
     double Value(TField field) const { return ::Value(session_.State(), field); }
     // The session the run drove, for the design aids.
     const TDesignSession& Session() const { return session_; }
     std::span<const std::string> Messages() const { return session_.View().Messages(); }
-    // The text of the first error box a pass raised; empty when none did.
-    const std::string& Fault() const { return session_.FirstFault(); }
-    // The state a typed box showed right after the pass its leaving ran. A
-    // later pass may show it normal again: the replaced value then passes
-    // its checks, and only the last pass's messages are shown.
-    TFieldState StateOnLeaving(TField box) const { return stateOnLeaving_[static_cast<int>(box)]; }
+    // The error box's text of the first pass that failed, with an English
+    // gloss: "Gleitkommaüberlauf (floating-point overflow)"; empty when none did.
+    const std::string& Fault() const { return fault_; }
+    // Whether a limit or a pass gave the box another value since it was typed.
+    bool GivenAnotherValue(TField box) const { return replacedSinceTyped_[static_cast<int>(box)]; }
+    // The limit a typed box applied on leaving it; null when it kept the value.
+    const TClamp* Clamp(TField box) const { return clamps_[static_cast<int>(box)]; }
 
 private:
+    // Notes the boxes the pass just run replaced.
+    void NoteReplacements();
+
     TDesignSession session_;  // the full stop is the separator
-    std::array<TFieldState, kInputBoxCount> stateOnLeaving_{};
+    std::string fault_;
+    std::array<bool, kInputBoxCount> replacedSinceTyped_{};
+    std::array<const TClamp*, kInputBoxCount> clamps_{};
 };
+
+// The message lines without the window's closing prompt to type on: what a
+// row of csv or json carries.
+std::span<const std::string> ResultLines(const TDesignRun& run);
+
+// Whether a check replaced, flagged or marked out of range any field.
+bool ChecksObjected(const TDesignRun& run);

@@ -77,15 +77,20 @@ std::array<TFixedParts, kFieldCount> MakeFixedParts() {
 
 void PutJsonString(TOutBuffer& out, std::string_view text) { PutString(out, text); }
 
-void TJsonWriter::PutField(const TDesignRun& run, TField field) {
+void TJsonWriter::PutField(const TDesignRun& run, TField field, std::span<const TSweptValue> swept) {
     static const std::array<TFixedParts, kFieldCount> kParts = MakeFixedParts();
     const TFixedParts& parts = kParts[static_cast<int>(field)];
     TOutBuffer& out = out_;
     out.Put(parts.head);
-    PutString(out, run.Text(field));
+    const bool computed = run.Computed(field);
+    if (computed) {
+        PutString(out, run.Text(field));
+    } else {
+        out.Put("null");
+    }
     out.Put(",\"value\":");
     const double value = run.Value(field);
-    if ((IsInputBox(field) || run.Fault().empty()) && std::isfinite(value)) {
+    if (computed && std::isfinite(value)) {
         values_.Put(out, static_cast<std::size_t>(field), value);
     } else {
         out.Put("null");
@@ -93,7 +98,19 @@ void TJsonWriter::PutField(const TDesignRun& run, TField field) {
     out.Put(parts.unit);
     out.Put('"');
     out.Put(StateName(run.State(field)));
-    out.Put("\"}");
+    out.Put('"');
+    if (IsInputBox(field)) {
+        std::optional<std::string_view> typed = given_[static_cast<int>(field)];
+        for (const TSweptValue& point : swept)
+            if (point.box == field) typed = point.text;
+        out.Put(",\"typed\":");
+        if (typed) {
+            PutString(out, *typed);
+        } else {
+            out.Put("null");
+        }
+    }
+    out.Put('}');
 }
 
 void TJsonWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
@@ -112,12 +129,13 @@ void TJsonWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swep
     out.Put("\"fields\":{");
     for (int i = 0; i < kFieldCount; ++i) {
         if (i > 0) out.Put(',');
-        PutField(run, static_cast<TField>(i));
+        PutField(run, static_cast<TField>(i), swept);
     }
     out.Put("},\"messages\":[");
-    for (std::size_t i = 0; i < run.Messages().size(); ++i) {
+    const std::span<const std::string> lines = ResultLines(run);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out.Put(',');
-        PutString(out, run.Messages()[i]);
+        PutString(out, lines[i]);
     }
     out.Put("],\"error\":");
     if (run.Fault().empty()) {

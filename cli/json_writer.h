@@ -9,22 +9,29 @@
 // One design as one line of JSON:
 //   {"sweep":{"u_in":6.5},                       (only in a sweep)
 //    "fields":{"u_in":{"kind":"box","symbol":"V_in","meaning":"supply voltage",
-//                      "text":"6.50","value":6.5,"unit":"V","state":"normal"}, ...},
+//                      "text":"6.50","value":6.5,"unit":"V","state":"normal",
+//                      "typed":"6.5"}, ...},
 //    "messages":["..."],"error":null}
 // "kind" is "box" or "result"; "text" is the text as shown; "value" the full
-// double (null for a result when the pass faulted); "state" one of "normal",
-// "out of range", "replaced"; "error" the error box's text or null.
+// double (both null for a result the failed pass did not reach); "state" one
+// of "normal", "out of range", "replaced", "flagged", "not computed";
+// "typed", for a box only, the text given (null for a box left alone);
+// "messages" the lines without the window's prompt line; "error" the error
+// box's text with its gloss, or null.
 // With parts, the design aids follow as "parts" (parts_writer.h).
 class TJsonWriter : public TPointSink {
 public:
-    explicit TJsonWriter(TOutBuffer& out, bool parts = false) : out_(out), parts_(parts) {}
+    // `given`: the boxes' texts as the user wrote them.
+    explicit TJsonWriter(TOutBuffer& out, bool parts = false, const TBoxTexts& given = {})
+        : out_(out), given_(given), parts_(parts) {}
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
     bool Failed() const override { return out_.Failed(); }
 
 private:
-    void PutField(const TDesignRun& run, TField field);
+    void PutField(const TDesignRun& run, TField field, std::span<const TSweptValue> swept);
 
     TOutBuffer& out_;
+    TBoxTexts given_;
     bool parts_;
     TNumberMemo<kFieldCount> values_;
 };

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <span>
+#include <string_view>
 
 #include "cli_options.h"
 #include "commands.h"
@@ -16,7 +17,8 @@ int main(int argc, char* argv[]) {
     try {
         options = ParseArguments(std::span<const char* const>(argv + 1, argc - 1));
     } catch (const TUsageError& error) {
-        std::fprintf(stderr, "mic3201calc-cli: %s\n", error.what());
+        std::fprintf(stderr, "mic3201calc-cli: %s%s Try 'mic3201calc-cli --help'.\n", error.what(),
+                     std::string_view(error.what()).ends_with('?') ? "" : ".");
         return 2;
     }
     if (options.help) return PrintText(HelpText());

@@ -42,6 +42,7 @@ TSweepTotals RunSweep(TDesignRun& run, const TBoxTexts& fixed, std::span<const T
             sink.Point(run, std::span(swept.data(), ranges.size()));
             ++totals.points;
             if (!run.Fault().empty()) ++totals.faults;
+            if (ChecksObjected(run)) ++totals.checked;
         }
     }
     return totals;

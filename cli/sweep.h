@@ -10,6 +10,7 @@
 struct TSweepTotals {
     std::int64_t points = 0;
     std::int64_t faults = 0;  // points whose design raised an error box
+    std::int64_t checked = 0;  // points where a check replaced, flagged or marked out of range
 };
 
 // Runs every point of one range, or of a grid of two (the first range

@@ -4,7 +4,8 @@
 #include "out_buffer.h"
 
 // The design as an aligned table for people: the six boxes, then the ten
-// results (name, meaning, text as shown with its unit, state), then the
-// message lines. Numbers keep the full stop whatever the locale, so the
+// results (the window's symbol, meaning, text as shown with its unit,
+// state), then the message lines. A box whose value was replaced shows the
+// text given (`given`, as the user wrote it) beside the value used. Numbers keep the full stop whatever the locale, so the
 // same command prints the same table on every machine.
-void WriteTextReport(TOutBuffer& out, const TDesignRun& run);
+void WriteTextReport(TOutBuffer& out, const TDesignRun& run, const TBoxTexts& given);

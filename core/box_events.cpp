@@ -5,14 +5,12 @@
 #include "recalculate.h"
 
 void BoxExit(TDesignState& state, TDesignView& view, TField box, std::string_view text) {
-    const TBoxRules& rules = Facts(box).box;
     double& x = Value(state, box);
     x = TextToField(text, view.DecimalSeparator());
     // The pattern follows the value as typed: an inductance clamped from above
     // 99999 shows "99999", one typed as 99999 shows "99999.0".
     const TPattern pattern = PatternOf(box, x);
-    if (x < rules.exitLow.beyond) x = rules.exitLow.to;
-    if (x > rules.exitHigh.beyond) x = rules.exitHigh.to;
+    if (const TClamp* clamp = ExitClamp(box, x)) x = clamp->to;
     WriteField(state, view, box, FormatFloat(pattern, x, view.DecimalSeparator()));
     Recalculate(state, view);
 }

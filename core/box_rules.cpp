@@ -14,9 +14,9 @@ void BoxChange(TDesignState& state, TDesignView& view, TField box, std::string_v
     parameter = number.value_or(0.0);
     if (rules.outOfRange) {
         if (rules.outOfRange(parameter))
-            view.SetFieldColor(box, TColor::clRed);
+            Mark(view, box, TColor::clRed);
         else if (!rules.keepsColourInRange)
-            view.SetFieldColor(box, TColor::clInfoBk);
+            Mark(view, box, TColor::clInfoBk);
     }
     if (rules.typingClampsNegative && parameter < 0) parameter = 0;
 }

@@ -60,7 +60,7 @@ TSuggestion MakeSuggestion(const TTrial& trial, TField box, TSeries series, std:
     }
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<TField>(i);
-        const TFieldState state = StateOf(trial.session.View().Color(field));
+        const TFieldState state = trial.session.View().State(field);
         if (state != TFieldState::Normal) s.states.emplace_back(field, state);
     }
     return s;

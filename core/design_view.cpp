@@ -5,7 +5,8 @@
 namespace {
 constexpr std::array<std::string_view, 5> kColorNames{
     "clInfoBk", "clFuchsia", "clRed", "clYellow", "clLime"};
-constexpr std::array<std::string_view, 3> kStateNames{"normal", "out of range", "replaced"};
+constexpr std::array<std::string_view, 5> kStateNames{"normal", "out of range", "replaced",
+                                                     "flagged", "not computed"};
 }  // namespace
 
 std::string_view ColorName(TColor color) { return kColorNames[static_cast<int>(color)]; }
@@ -17,3 +18,15 @@ TFieldState StateOf(std::optional<TColor> color) {
 }
 
 std::string_view StateName(TFieldState state) { return kStateNames[static_cast<int>(state)]; }
+
+void Mark(TDesignView& view, TField field, TColor color) {
+    view.SetFieldColor(field, color);
+    view.SetFieldState(field, color == TColor::clRed       ? TFieldState::OutOfRange
+                              : color == TColor::clFuchsia ? TFieldState::Flagged
+                                                           : TFieldState::Normal);
+}
+
+void MarkReplaced(TDesignView& view, TField field) {
+    view.SetFieldColor(field, TColor::clFuchsia);
+    view.SetFieldState(field, TFieldState::Replaced);
+}

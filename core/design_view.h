@@ -11,11 +11,14 @@ enum class TColor { clInfoBk, clFuchsia, clRed, clYellow, clLime };
 
 std::string_view ColorName(TColor color);
 
-// What a field's colour tells the user.
-enum class TFieldState { Normal, OutOfRange, Replaced };
+// What a field's value is as the checks left it: normal; out of range (red);
+// replaced (fuchsia: a check wrote another value); flagged (fuchsia: kept,
+// but a check marks it); not computed (the pass stopped before it).
+enum class TFieldState { Normal, OutOfRange, Replaced, Flagged, NotComputed };
 
-// Red marks a value out of range, fuchsia one the pass replaced or flagged;
-// every other colour, and the colour a field is built with, is normal.
+// What the window's colour tells: red out of range, fuchsia replaced (the
+// window has one colour for replaced and flagged); every other colour, and
+// the colour a field is built with, is normal.
 TFieldState StateOf(std::optional<TColor> color);
 std::string_view StateName(TFieldState state);
 
@@ -33,4 +36,13 @@ public:
     virtual void SetFieldColor(TField field, TColor color) = 0;
     // The separator of every number text the fields show and read.
     virtual TDecimalSeparator DecimalSeparator() const = 0;
+    // What the colour just set, or the pass's stop, means for the value; the
+    // window shows the colour alone and ignores it.
+    virtual void SetFieldState(TField /*field*/, TFieldState /*state*/) {}
 };
+
+// Colours a field and tells the view its state: red out of range, fuchsia
+// flagged, any other colour normal.
+void Mark(TDesignView& view, TField field, TColor color);
+// Fuchsia for a value a check wrote in place of the one it found.
+void MarkReplaced(TDesignView& view, TField field);

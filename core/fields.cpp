@@ -16,15 +16,17 @@ constexpr std::array<TFieldFacts, kFieldCount> kFields{{
     {.name = "u_led", .symbol = "V_led_total", .meaning = "total LED voltage",
      .unit = "V", .unitInWords = "volts", .value = &S::V_led_total, .pattern = P::p0_00, .startText = "6.80",
      .box = {.maxLength = 5, .typingClampsNegative = true,
-             .exitLow = {0, 0}, .exitHigh = {20, 20}}},
+             .exitLow = {0, 0, "a negative LED voltage becomes 0 V"},
+             .exitHigh = {20, 20, "above 20 V the LED voltage is limited to 20 V"}}},
     {.name = "u_f", .symbol = "U_f", .meaning = "diode voltage drop",
      .unit = "V", .unitInWords = "volts", .value = &S::V_f, .pattern = P::p0_00, .startText = "0.60",
      // Above 2 V a usual diode drop is taken, not the bound.
      .box = {.maxLength = 4, .typingClampsNegative = true,
-             .exitLow = {0, 0}, .exitHigh = {2, 0.7}}},
+             .exitLow = {0, 0, "a negative diode drop becomes 0 V"},
+             .exitHigh = {2, 0.7, "above 2 V the diode drop becomes 0.7 V"}}},
     {.name = "i_led", .symbol = "I_led", .meaning = "wanted average LED current",
      .unit = "A", .unitInWords = "amperes", .value = &S::I_led, .pattern = P::p0_000, .startText = "0.700",
-     .box = {.maxLength = 5, .typingClampsNegative = true, .exitLow = {0, 0}}},
+     .box = {.maxLength = 5, .typingClampsNegative = true, .exitLow = {0, 0, "a negative current becomes 0 A"}}},
     // "0.287" is replaced by the start-up write at once.
     {.name = "r_sense", .symbol = "R_sense", .meaning = "current sense resistor",
      .unit = "Ohm", .unitInWords = "ohms", .value = &S::R_sense, .pattern = P::p0_000, .startText = "0.287",
@@ -35,7 +37,8 @@ constexpr std::array<TFieldFacts, kFieldCount> kFields{{
      .box = {.maxLength = 6,
              .outOfRange = [](double x) { return x < 0 || x >= 99999; },
              .typingClampsNegative = true,
-             .exitLow = {0, 1}, .exitHigh = {99999, 99999}}},
+             .exitLow = {0, 1, "a negative inductance becomes 1 µH"},
+             .exitHigh = {99999, 99999, "above 99999 µH the inductance is limited to 99999 µH"}}},
 
     // The results of the default design.
     {.name = "r_sense_calc", .symbol = "R_sense_calc", .meaning = "calculated current sense resistor",
@@ -73,6 +76,13 @@ constexpr std::array<TFieldFacts, kFieldCount> kFields{{
 }  // namespace
 
 const TFieldFacts& Facts(TField field) { return kFields[static_cast<int>(field)]; }
+
+const TClamp* ExitClamp(TField box, double value) {
+    const TBoxRules& rules = Facts(box).box;
+    if (value < rules.exitLow.beyond) return &rules.exitLow;
+    if (value > rules.exitHigh.beyond) return &rules.exitHigh;
+    return nullptr;
+}
 
 TPattern PatternOf(TField field, double value) {
     const TFieldFacts& facts = Facts(field);

@@ -29,10 +29,11 @@ inline constexpr std::array<TField, kInputBoxCount> kBoxTabOrder{
 
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
-// A value past `beyond` becomes `to`.
+// A value past `beyond` becomes `to`; `why` says so in words.
 struct TClamp {
     double beyond;
     double to;
+    std::string_view why = {};
 };
 
 // What an input box does with its value besides storing it.
@@ -65,6 +66,9 @@ const TFieldFacts& Facts(TField field);
 inline std::string_view FieldName(TField field) { return Facts(field).name; }
 inline double& Value(TDesignState& state, TField field) { return state.*Facts(field).value; }
 inline double Value(const TDesignState& state, TField field) { return state.*Facts(field).value; }
+
+// The exit clamp a box applies to a value on leaving, or null when it keeps it.
+const TClamp* ExitClamp(TField box, double value);
 
 // The pattern a field writes a value in.
 TPattern PatternOf(TField field, double value);

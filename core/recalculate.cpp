@@ -1,5 +1,6 @@
 #include "recalculate.h"
 
+#include <bitset>
 #include <initializer_list>
 
 #include "box_rules.h"
@@ -16,7 +17,24 @@ class TPass {
 public:
     TPass(TDesignState& state, TDesignView& view) : s(state), v(view) {}
 
+    // A fault stops the pass: what it did not write is not computed.
     void Run() {
+        try {
+            Steps();
+        } catch (const EFloatingPointError&) {
+            for (int i = 0; i < kFieldCount; ++i)
+                if (!written_[i]) v.SetFieldState(static_cast<TField>(i), TFieldState::NotComputed);
+            throw;
+        }
+    }
+
+private:
+    TDesignState& s;
+    TDesignView& v;
+    std::bitset<kFieldCount> written_;   // shown by this pass
+    std::bitset<kFieldCount> replaced_;  // given another value by this pass
+
+    void Steps() {
         v.ClearMessages();
         SenseThresholds();
         LedVoltage();
@@ -40,19 +58,31 @@ public:
         v.AddMessage(msg::Prompt);
     }
 
-private:
-    TDesignState& s;
-    TDesignView& v;
-
     // Shows a field's parameter or result in its pattern; a box whose text
     // changes stores the value as its text reads.
     void Show(TField field) {
+        written_.set(static_cast<int>(field));
         WriteField(s, v, field, FieldText(field, Value(s, field), v.DecimalSeparator()));
     }
 
+    // Fuchsia: replaced when this pass gave the field another value, else flagged.
+    void Fuchsia(TField field) {
+        if (replaced_[static_cast<int>(field)])
+            MarkReplaced(v, field);
+        else
+            Mark(v, field, TColor::clFuchsia);
+    }
+
+    // Explains a finding and marks the field, whose value is kept.
     void Flag(TField field, std::initializer_list<const char*> lines) {
         for (const char* line : lines) v.AddMessage(line);
-        v.SetFieldColor(field, TColor::clFuchsia);
+        Fuchsia(field);
+    }
+
+    // Explains a correction and marks the field the check gave another value.
+    void Replace(TField field, std::initializer_list<const char*> lines) {
+        replaced_.set(static_cast<int>(field));
+        Flag(field, lines);
     }
 
     void SenseThresholds() {
@@ -61,29 +91,29 @@ private:
     }
 
     void LedVoltage() {
-        v.SetFieldColor(TField::u_led, TColor::clInfoBk);
+        Mark(v, TField::u_led, TColor::clInfoBk);
         if (s.V_led_total == 0) Flag(TField::u_led, {msg::NoLeds, msg::ShortedLeds});
         Show(TField::u_led);
     }
 
     void Diode() {
-        v.SetFieldColor(TField::u_f, TColor::clInfoBk);
+        Mark(v, TField::u_f, TColor::clInfoBk);
         if (!(s.V_f > 0)) {
             s.V_f = 0.01;
-            Flag(TField::u_f, {msg::IdealDiode});
+            Replace(TField::u_f, {msg::IdealDiode});
         }
         Show(TField::u_f);
     }
 
     void LedCurrent() {
-        v.SetFieldColor(TField::i_led, TColor::clInfoBk);
+        Mark(v, TField::i_led, TColor::clInfoBk);
         if (!(s.I_led > 0)) {
             s.I_led = 0.001;
-            Flag(TField::i_led, {msg::NoCurrent});
+            Replace(TField::i_led, {msg::NoCurrent});
         }
         if (s.I_led > 1) {
             s.I_led = 1;
-            Flag(TField::i_led, {msg::CurrentTooLarge});
+            Replace(TField::i_led, {msg::CurrentTooLarge});
         }
     }
 
@@ -102,52 +132,52 @@ private:
     }
 
     void SenseResistor() {
-        v.SetFieldColor(TField::r_sense, TColor::clInfoBk);
+        Mark(v, TField::r_sense, TColor::clInfoBk);
         bool replaced = false;
         if (!(s.R_sense > 0)) {
             s.R_sense = s.R_sense_calc;
-            Flag(TField::r_sense, {msg::RSenseCalcUsed});
+            Replace(TField::r_sense, {msg::RSenseCalcUsed});
             replaced = true;
         }
         const double ratio = s.R_sense / s.R_sense_calc;
         if (ratio > 1.15 || ratio < 0.85) {
             s.R_sense = s.R_sense_calc;
-            Flag(TField::r_sense, {msg::RSenseDiffers, msg::RSenseCalcUsed});
+            Replace(TField::r_sense, {msg::RSenseDiffers, msg::RSenseCalcUsed});
             replaced = true;
         }
         Show(TField::r_sense);  // its change rule resets the colour
-        if (replaced) v.SetFieldColor(TField::r_sense, TColor::clFuchsia);
+        if (replaced) Fuchsia(TField::r_sense);
     }
 
     void SupplyVoltage() {
-        v.SetFieldColor(TField::u_in, TColor::clInfoBk);
+        Mark(v, TField::u_in, TColor::clInfoBk);
         if (s.V_in < 6) {
             s.V_in = 6;
-            Flag(TField::u_in, {msg::VinBelow6});
+            Replace(TField::u_in, {msg::VinBelow6});
         }
         if (s.V_in > 20) {
             s.V_in = 20;
-            Flag(TField::u_in, {msg::VinAbove20});
+            Replace(TField::u_in, {msg::VinAbove20});
         }
         const double V_in_min = Checked(formula::V_in_min, s.V_led_total, s.V_sense_high, s.V_switch);
         if (V_in_min > s.V_in) {
             s.V_in = V_in_min;
-            Flag(TField::u_in, {msg::VinBelowMin, msg::VinMarginAdded});
+            Replace(TField::u_in, {msg::VinBelowMin, msg::VinMarginAdded});
         }
         if (s.V_in > 20) {  // the LED string needs more than the chip takes
             v.AddMessage(msg::VinAbove20);
             v.AddMessage(msg::ReduceVled);
-            v.SetFieldColor(TField::u_in, TColor::clRed);
+            Mark(v, TField::u_in, TColor::clRed);
         }
         Show(TField::u_in);
     }
 
     void InductanceProposalLimit() {
-        v.SetFieldColor(TField::Lin, TColor::clInfoBk);
-        v.SetFieldColor(TField::L_calc, TColor::clYellow);
+        Mark(v, TField::Lin, TColor::clInfoBk);
+        Mark(v, TField::L_calc, TColor::clYellow);
         if (s.L_1MHz < 0.1) {
             s.L_1MHz = 0.1;
-            Flag(TField::L_calc, {msg::LSetTo01});
+            Replace(TField::L_calc, {msg::LSetTo01});
         }
     }
 
@@ -157,11 +187,11 @@ private:
         const bool replaced = !(s.L > 0) || ratio > 100 || ratio < 0.01;
         if (replaced) {
             s.L = s.L_1MHz;
-            Flag(TField::Lin, {msg::LDiffers, msg::L1MHzUsed});
+            Replace(TField::Lin, {msg::LDiffers, msg::L1MHzUsed});
         }
         Show(TField::L_calc);
         Show(TField::Lin);  // its change rule resets the colour
-        if (replaced) v.SetFieldColor(TField::Lin, TColor::clFuchsia);
+        if (replaced) Fuchsia(TField::Lin);
     }
 
     void RippleCurrent() {
@@ -177,34 +207,37 @@ private:
     // All four tests decide on the frequency of the L shown in Lin.
     void FrequencyTests() {
         const double f = s.f_mic3201 = Frequency();
-        v.SetFieldColor(TField::f_mic3201, TColor::clLime);
+        Mark(v, TField::f_mic3201, TColor::clLime);
         if (f > 1150) {
             s.L = Checked(formula::L_1150kHz, s.L_1MHz);
+            replaced_.set(static_cast<int>(TField::Lin));
             v.AddMessage(msg::FAbove1150);
             v.AddMessage(msg::L1150kHzUsed);
             ShowCorrectedL();
-            v.SetFieldColor(TField::f_mic3201, TColor::clFuchsia);
+            Mark(v, TField::f_mic3201, TColor::clFuchsia);
         } else if (f > 1000) {
             v.AddMessage(msg::FAbove1000);
-            ShowCorrectedL();
-            v.SetFieldColor(TField::f_mic3201, TColor::clFuchsia);
+            ShowCorrectedL();  // the L is kept: flagged
+            Mark(v, TField::f_mic3201, TColor::clFuchsia);
         }
         if (f < 15) {
             s.L = Checked(formula::L_15kHz, s.V_in, s.V_led_total, s.V_f, s.I_led, s.V_sense_avg,
                           s.V_sense_hyst, s.V_switch);
+            replaced_.set(static_cast<int>(TField::Lin));
             v.AddMessage(msg::FBelow15);
             v.AddMessage(msg::FAudible);
             ShowCorrectedL();
         }
-        if (f < 20) v.SetFieldColor(TField::f_mic3201, TColor::clFuchsia);
+        if (f < 20) Mark(v, TField::f_mic3201, TColor::clFuchsia);
     }
 
     // A corrected L is shown with one decimal whatever its size: unlike the
     // write-back of Lin in Inductance, it never switches to whole numbers
     // above 99999.
     void ShowCorrectedL() {
+        written_.set(static_cast<int>(TField::Lin));
         WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L, v.DecimalSeparator()));
-        v.SetFieldColor(TField::Lin, TColor::clFuchsia);
+        Fuchsia(TField::Lin);
     }
 
     void ActualCurrent() {

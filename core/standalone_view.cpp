@@ -8,6 +8,7 @@ TStandaloneView::TStandaloneView(TDecimalSeparator separator, THistory history)
 
 void TStandaloneView::ClearMessages() {
     lineCount_ = 0;
+    replacedInPass_.reset();  // a pass starts
     if (keepsHistory_) history.emplace_back("clear");
 }
 
@@ -26,8 +27,15 @@ void TStandaloneView::SetFieldColor(TField field, TColor color) {
     if (keepsHistory_) history.push_back(std::string(FieldName(field)) + ':' + std::string(ColorName(color)));
 }
 
+void TStandaloneView::SetFieldState(TField field, TFieldState state) {
+    states_[static_cast<int>(field)] = state;
+    if (state == TFieldState::Replaced) replacedInPass_.set(static_cast<int>(field));
+}
+
 void TStandaloneView::ShowAs(const TStandaloneView& other) {
     texts = other.texts;
     colors = other.colors;
+    states_ = other.states_;
+    replacedInPass_ = other.replacedInPass_;
     lineCount_ = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,13 +23,19 @@ public:
     bool ShowsText(TField field, std::string_view text) const override { return Text(field) == text; }
     void ShowFieldText(TField field, const std::string& text) override;
     void SetFieldColor(TField field, TColor color) override;
+    void SetFieldState(TField field, TFieldState state) override;
     TDecimalSeparator DecimalSeparator() const override { return separator_; }
 
     const std::string& Text(TField field) const { return texts[static_cast<int>(field)]; }
     // Colour last set; nothing while a field keeps its colour from the window's design.
     std::optional<TColor> Color(TField field) const { return colors[static_cast<int>(field)]; }
     std::span<const std::string> Messages() const { return {lines_.data(), lineCount_}; }
-    // Texts and colours as another view shows them; no message lines.
+    // What the checks last told of a field's value (normal as built).
+    TFieldState State(TField field) const { return states_[static_cast<int>(field)]; }
+    // Whether the last pass gave the field another value, though a later
+    // check of that pass may have coloured it red.
+    bool ReplacedInPass(TField field) const { return replacedInPass_[static_cast<int>(field)]; }
+    // Texts, colours and states as another view shows them; no message lines.
     void ShowAs(const TStandaloneView& other);
 
     std::array<std::string, kFieldCount> texts;
@@ -43,4 +50,6 @@ private:
     bool keepsHistory_;
     std::vector<std::string> lines_;
     std::size_t lineCount_ = 0;
+    std::array<TFieldState, kFieldCount> states_{};
+    std::bitset<kFieldCount> replacedInPass_;
 };

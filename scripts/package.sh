@@ -81,7 +81,9 @@ cli=$unpacked/usr/bin/mic3201calc-cli
 start_xvfb
 launch_calculator "$unpacked/usr/bin/mic3201calc"
 [[ $(xdotool getwindowname "$wid") == 'MIC3201 Korvane - English Version' ]] || fail "caption"
-xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no icon"
+# The icon comes once the event loop runs, just after the window shows.
+has_icon() { xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
+poll 10 has_icon || fail "the window has no icon"
 xdotool windowfocus --sync "$wid"
 end_with_alt_e
 echo "PASS: $deb"

@@ -6,6 +6,7 @@ set(core_test_sources
   box_rules_test.cpp
   recalculate_test.cpp
   pass_invariants_test.cpp
+  field_state_test.cpp
   standard_series_test.cpp
   part_stress_test.cpp
   design_aids_test.cpp

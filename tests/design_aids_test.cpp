@@ -97,8 +97,9 @@ TEST(StandardValues, CurrentAtItsFloor) {
     ASSERT_FALSE(aids.standardValues.senseResistors.empty());
     const TSuggestion& e24above = aids.standardValues.senseResistors[1];
     EXPECT_EQ(200, e24above.value);
-    EXPECT_EQ((std::vector<std::pair<F, TFieldState>>{{F::Lin, TFieldState::Replaced},
-                                                      {F::f_mic3201, TFieldState::Replaced}}),
+    // 1000 to 1150 kHz: L kept, it and the frequency flagged.
+    EXPECT_EQ((std::vector<std::pair<F, TFieldState>>{{F::Lin, TFieldState::Flagged},
+                                                      {F::f_mic3201, TFieldState::Flagged}}),
               e24above.states);
 }
 
@@ -136,7 +137,7 @@ TEST_P(SuggestionsOfWorkedDesign, EqualTypingTheValueAndLeavingTheBox) {
             }
             std::vector<std::pair<F, TFieldState>> states;
             for (int f = 0; f < kFieldCount; ++f)
-                if (const TFieldState st = StateOf(typed.view.Color(static_cast<F>(f)));
+                if (const TFieldState st = typed.view.State(static_cast<F>(f));
                     st != TFieldState::Normal)
                     states.emplace_back(static_cast<F>(f), st);
             EXPECT_EQ(states, s.states) << s.value;

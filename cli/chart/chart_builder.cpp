@@ -1,7 +1,10 @@
 #include "chart_builder.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
@@ -75,21 +78,72 @@ void FitAxis(QValueAxis& axis, double low, double high, int ticks, TRoom room) {
     axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
-void StyleAxis(QValueAxis& axis, const QString& title, const QColor& titleColor) {
+void StyleAxis(QAbstractAxis& axis, const QString& title, const QColor& titleColor) {
     axis.setTitleText(title);
     axis.setTitleFont(Font(14));
     axis.setTitleBrush(titleColor);
     axis.setLabelsFont(Font(13));
     axis.setGridLineColor(QColor(225, 225, 225));
-    axis.setMinorTickCount(0);
+    axis.setMinorGridLineColor(QColor(242, 242, 242));
+    if (auto* value = qobject_cast<QValueAxis*>(&axis)) value->setMinorTickCount(0);
 }
 
-// The fields plotted against one unit, on one value axis.
+// The fields plotted against one unit, on one y axis.
 struct TUnitAxis {
-    QValueAxis* axis = nullptr;
+    QAbstractAxis* axis = nullptr;
     std::vector<std::size_t> series;
-    double low = INFINITY, high = -INFINITY;
+    double min = 0, max = 1;  // as the axis shows it
 };
+
+bool Shown(double y, bool log) { return std::isfinite(y) && (!log || y > 0); }
+
+// The span of the points the checks accepted, widened by the other points
+// that lie near it: a replaced value far off (45,000 kHz among values below
+// 1,000) would flatten the curve, so it is left for an arrow at the edge.
+// On a logarithmic axis the spans are measured in decades.
+std::pair<double, double> ChosenSpan(const TChartRequest& r, const std::vector<std::size_t>& series) {
+    const auto scale = [&](double y) { return r.logY ? std::log10(y) : y; };
+    double low = INFINITY, high = -INFINITY;
+    for (const bool acceptedOnly : {true, false}) {
+        for (std::size_t s : series)
+            for (std::size_t i = 0; i < r.x.size(); ++i)
+                if (Shown(r.series[s].y[i], r.logY) && (!acceptedOnly || r.marks[i] == TPointMark::None))
+                    low = std::min(low, scale(r.series[s].y[i])), high = std::max(high, scale(r.series[s].y[i]));
+        if (low <= high) break;  // no point accepted: all of them
+    }
+    if (!(low <= high)) return {r.logY ? 1 : 0, r.logY ? 10 : 1};
+    const double room = std::max({high - low, std::abs(high) * 0.1, r.logY ? 1.0 : 1e-9}) * 0.5;
+    double nearLow = low, nearHigh = high;
+    for (std::size_t s : series)
+        for (double y : r.series[s].y)
+            if (Shown(y, r.logY) && scale(y) >= low - room && scale(y) <= high + room)
+                nearLow = std::min(nearLow, scale(y)), nearHigh = std::max(nearHigh, scale(y));
+    if (r.logY) return {std::pow(10.0, nearLow), std::pow(10.0, nearHigh)};
+    return {nearLow, nearHigh};
+}
+
+QAbstractAxis* LogAxis(double low, double high) {
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10);
+    // Whole decades, so that every axis has labels at both ends.
+    axis->setRange(std::pow(10.0, std::floor(std::log10(low))), std::pow(10.0, std::ceil(std::log10(high))));
+    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setMinorTickCount(8);
+    return axis;
+}
+
+// An arrow pointing up or down: a point beyond the axis, drawn at its edge.
+QImage ArrowImage(bool up, const QColor& colour) {
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(130), 1.5));
+    painter.setBrush(colour);
+    const qreal tip = up ? 2 : 22, base = up ? 22 : 2;
+    painter.drawPolygon(QPolygonF({QPointF(12, tip), QPointF(22, base), QPointF(2, base)}));
+    return image;
+}
 
 }  // namespace
 
@@ -125,37 +179,66 @@ QChart* BuildChart(const TChartRequest& r) {
     const auto [xLow, xHigh] = std::minmax_element(r.x.begin(), r.x.end());
     FitAxis(*xAxis, r.x.empty() ? 0 : *xLow, r.x.empty() ? 1 : *xHigh, 11, TRoom::None);
 
-    // One value axis per unit, left then right, fitted to the lines on it.
+    // One y axis per unit, left then right, fitted to the points the checks
+    // accepted, or as the user asked for the first.
     std::map<std::string, TUnitAxis> axes;
+    std::vector<std::string> unitOrder;
     for (std::size_t s = 0; s < r.series.size(); ++s) {
         TUnitAxis& unit = axes[r.series[s].unit];
-        if (!unit.axis) {
-            unit.axis = new QValueAxis;
-            chart->addAxis(unit.axis, axes.size() == 1 ? Qt::AlignLeft : Qt::AlignRight);
-        }
+        if (unit.series.empty()) unitOrder.push_back(r.series[s].unit);
         unit.series.push_back(s);
-        for (double y : r.series[s].y)
-            if (std::isfinite(y)) unit.low = std::min(unit.low, y), unit.high = std::max(unit.high, y);
     }
-    for (auto& [unit, a] : axes) {
-        const TChartSeries& first = r.series[a.series[0]];
-        QString title = Q(first.name);
+    for (const std::string& unit : unitOrder) {
+        TUnitAxis& a = axes[unit];
+        const bool first = unit == unitOrder.front();
+        const auto [low, high] = first && r.fixedY ? std::pair(r.yMin, r.yMax) : ChosenSpan(r, a.series);
+        if (r.logY) {
+            a.axis = LogAxis(low, high);
+            if (first && r.fixedY) a.axis->setRange(low, high);
+        } else {
+            auto* axis = new QValueAxis;
+            if (first && r.fixedY) {
+                axis->setTickCount(7);
+                axis->setRange(low, high);
+            } else {
+                FitAxis(*axis, low, high, 7, TRoom::Some);
+            }
+            a.axis = axis;
+        }
+        chart->addAxis(a.axis, first ? Qt::AlignLeft : Qt::AlignRight);
+        const TChartSeries& firstSeries = r.series[a.series[0]];
+        QString title = Q(firstSeries.name);
         for (std::size_t k = 1; k < a.series.size(); ++k) title += ", " + Q(r.series[a.series[k]].name);
         title += " (" + Q(unit) + ")";
         if (a.series.size() == 1)
-            title = Fitting(Named(first.name, first.meaning, unit), title, Font(14), r.height - 170);
+            title = Fitting(Named(firstSeries.name, firstSeries.meaning, unit), title, Font(14), r.height - 170);
+        title += r.logY ? QStringLiteral(", log scale") : QString();
         // With one line per axis, the axis title takes the line's colour.
         StyleAxis(*a.axis, title,
                   a.series.size() == 1 && axes.size() > 1 ? LineColor(a.series[0]) : Qt::black);
-        FitAxis(*a.axis, a.low, a.high, 7, TRoom::Some);
+        if (auto* log = qobject_cast<QLogValueAxis*>(a.axis)) {
+            a.min = log->min(), a.max = log->max();
+        } else {
+            auto* value = static_cast<QValueAxis*>(a.axis);
+            a.min = value->min(), a.max = value->max();
+        }
+    }
+    // Each line's values within its axis; NaN where the calculation failed
+    // or the value lies beyond the axis.
+    std::vector<std::vector<double>> inside(r.series.size());
+    for (std::size_t s = 0; s < r.series.size(); ++s) {
+        const TUnitAxis& a = axes[r.series[s].unit];
+        for (const double y : r.series[s].y)
+            inside[s].push_back(Shown(y, r.logY) && y >= a.min && y <= a.max ? y : NAN);
     }
 
-    // The lines, broken where the calculation failed, with no more points
-    // than the chart's pixels can show. A series gets its points before it
-    // joins the chart: each point appended to a shown series redraws it.
+    // The lines, broken where the calculation failed or a point lies beyond
+    // its axis, with no more points than the chart's pixels can show. A
+    // series gets its points before it joins the chart: each point appended
+    // to a shown series redraws it.
     const TPixelGrid columns{xAxis->min(), xAxis->max(), r.width};
     const auto addPoints = [&](QXYSeries* series, const std::vector<std::size_t>& points,
-                               const std::vector<double>& y, QValueAxis* yAxis) {
+                               const std::vector<double>& y, QAbstractAxis* yAxis) {
         QList<QPointF> shown;
         shown.reserve(static_cast<qsizetype>(points.size()));
         for (const std::size_t i : points) shown.append(QPointF(r.x[i], y[i]));
@@ -167,10 +250,10 @@ QChart* BuildChart(const TChartRequest& r) {
     for (std::size_t s = 0; s < r.series.size(); ++s) {
         const TChartSeries& series = r.series[s];
         const QPen pen(LineColor(s), 2);
-        for (const std::vector<std::size_t>& run : ThinnedLine(r.x, series.y, columns)) {
+        for (const std::vector<std::size_t>& run : ThinnedLine(r.x, inside[s], columns)) {
             auto* line = new QLineSeries;
             line->setPen(pen);
-            addPoints(line, run, series.y, axes[series.unit].axis);
+            addPoints(line, run, inside[s], axes[series.unit].axis);
         }
         legend.Add(Named(series.name, series.meaning, series.unit), TChartLegend::TSwatch::Line, pen);
     }
@@ -178,7 +261,7 @@ QChart* BuildChart(const TChartRequest& r) {
     // The markers: on each line where a value was replaced or out of range,
     // at the foot of the first line's axis where the calculation failed.
     const double markerSize = std::clamp(800.0 / std::max<std::size_t>(1, r.x.size()), 5.0, 10.0);
-    QValueAxis* footAxis = r.series.empty() ? nullptr : axes[r.series[0].unit].axis;
+    const TUnitAxis* footAxis = r.series.empty() ? nullptr : &axes[r.series[0].unit];
     for (const TMarkStyle& style : kMarkStyles) {
         QColor fill = style.color;
         if (!style.filled) fill.setAlpha(50);
@@ -187,20 +270,28 @@ QChart* BuildChart(const TChartRequest& r) {
         bool shown = false;
         for (std::size_t s = 0; s < r.series.size() && !(atFoot && s > 0); ++s) {
             // At the foot, every point at the axis's low end.
-            const std::vector<double> foot(atFoot ? r.x.size() : 0, footAxis ? footAxis->min() : 0);
-            const std::vector<double>& y = atFoot ? foot : r.series[s].y;
+            const std::vector<double> foot(atFoot ? r.x.size() : 0, footAxis ? footAxis->min : 0);
+            const std::vector<double>& y = atFoot ? foot : inside[s];
             std::vector<std::size_t> marked;
             for (std::size_t i = 0; i < r.x.size(); ++i)
                 if (r.marks[i] == style.mark && std::isfinite(y[i])) marked.push_back(i);
             if (marked.empty()) continue;
-            QValueAxis* yAxis = atFoot ? footAxis : axes[r.series[s].unit].axis;
+            QAbstractAxis* yAxis = atFoot ? footAxis->axis : axes[r.series[s].unit].axis;
             auto* dots = new QScatterSeries;
             dots->setMarkerShape(style.shape);
             dots->setMarkerSize(atFoot ? markerSize + 2 : markerSize);
             dots->setPen(pen);
             dots->setBrush(fill);
-            const TPixelGrid rows{yAxis->min(), yAxis->max(), r.height};
-            addPoints(dots, ThinnedMarks(r.x, y, marked, columns, rows), y, yAxis);
+            // One marker per pixel; on a logarithmic axis the pixels are
+            // shares of decades.
+            const TUnitAxis& a = atFoot ? *footAxis : axes[r.series[s].unit];
+            std::vector<double> rowValues(y);
+            TPixelGrid rows{a.min, a.max, r.height};
+            if (r.logY) {
+                for (double& v : rowValues) v = v > 0 ? std::log10(v) : NAN;
+                rows = {std::log10(a.min), std::log10(a.max), r.height};
+            }
+            addPoints(dots, ThinnedMarks(r.x, rowValues, marked, columns, rows), y, yAxis);
             shown = true;
         }
         if (shown)
@@ -209,6 +300,36 @@ QChart* BuildChart(const TChartRequest& r) {
                                                                         : TChartLegend::TSwatch::Square,
                        pen, fill);
     }
+
+    // Points beyond their axis: an arrow at the edge they lie beyond, in the
+    // colour of their mark (the line's when the checks accepted them).
+    bool arrows = false;
+    for (std::size_t s = 0; s < r.series.size(); ++s) {
+        const TChartSeries& series = r.series[s];
+        const TUnitAxis& a = axes[series.unit];
+        for (const bool up : {true, false}) {
+            const std::vector<double> edge(r.x.size(), up ? a.max : a.min);
+            std::map<TPointMark, std::vector<std::size_t>> byMark;
+            for (std::size_t i = 0; i < r.x.size(); ++i) {
+                const double y = series.y[i];
+                if (std::isfinite(y) && !std::isfinite(inside[s][i]) && up == (y > a.max))
+                    byMark[r.marks[i]].push_back(i);
+            }
+            for (const auto& [mark, points] : byMark) {
+                QColor colour = LineColor(s);
+                for (const TMarkStyle& style : kMarkStyles)
+                    if (style.mark == mark) colour = style.color;
+                auto* dots = new QScatterSeries;
+                dots->setLightMarker(ArrowImage(up, colour));
+                dots->setMarkerSize(14);
+                addPoints(dots, ThinnedMarks(r.x, edge, points, columns, TPixelGrid{}), edge, a.axis);
+                arrows = true;
+            }
+        }
+    }
+    if (arrows)
+        legend.Add(QStringLiteral("value beyond the axis (arrow at its edge)"), TChartLegend::TSwatch::Arrow,
+                   QPen(QColor(90, 90, 90), 1), QColor(150, 150, 150));
 
     const qreal legendHeight = legend.Place(*chart, r.width, r.height);
     chart->setMargins(QMargins(10, 6, 10, 6 + static_cast<int>(legendHeight)));

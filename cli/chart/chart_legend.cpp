@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 
@@ -55,6 +56,14 @@ qreal TChartLegend::Place(QChart& chart, qreal width, qreal height) const {
                 auto* line = new QGraphicsLineItem(x, middle, x + kSwatch, middle, &chart);
                 line->setPen(e.pen);
                 x += kSwatch;
+            } else if (e.swatch == TSwatch::Arrow) {
+                const QPolygonF arrow({QPointF(x + kMarker / 2, middle - kMarker / 2),
+                                       QPointF(x + kMarker, middle + kMarker / 2),
+                                       QPointF(x, middle + kMarker / 2)});
+                auto* mark = new QGraphicsPolygonItem(arrow, &chart);
+                mark->setPen(e.pen);
+                mark->setBrush(e.brush);
+                x += kMarker;
             } else {
                 const QRectF box(x, middle - kMarker / 2, kMarker, kMarker);
                 QAbstractGraphicsShapeItem* mark =

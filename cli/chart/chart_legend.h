@@ -10,7 +10,7 @@
 // legend keeps to one row and cuts long texts short.
 class TChartLegend {
 public:
-    enum class TSwatch { Line, Circle, Square };
+    enum class TSwatch { Line, Circle, Square, Arrow };
 
     void Add(const QString& text, TSwatch swatch, const QPen& pen, const QBrush& brush = {});
 

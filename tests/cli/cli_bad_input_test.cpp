@@ -25,11 +25,26 @@ private slots:
         QTest::newRow("stray argument") << QStringList{"15"} << "unexpected argument '15'";
         QTest::newRow("value missing") << QStringList{"--u_in"} << "--u_in: missing value";
         QTest::newRow("comma as separator") << QStringList{"--u_in", "12,5"} << "--u_in '12,5'";
-        QTest::newRow("not a number") << QStringList{"--Lin=47uH"} << "--Lin '47uH'";
+        QTest::newRow("not a number") << QStringList{"--Lin=4.7.1"} << "--Lin '4.7.1'";
+        QTest::newRow("unit of another box")
+            << QStringList{"--Lin", "12V"} << "--Lin '12V': V is not a unit of this box; L takes µH";
+        QTest::newRow("unknown prefix") << QStringList{"--r_sense", "280x"} << "--r_sense '280x': 'x' is no unit prefix";
+        QTest::newRow("milli where the unit takes no prefix twice")
+            << QStringList{"--i_led", "700mmA"} << "--i_led '700mmA'";
+        QTest::newRow("misspelt box") << QStringList{"--vinn", "12"} << "unknown option '--vinn'; did you mean --V_in?";
+        QTest::newRow("misspelt word") << QStringList{"--inductanse", "47u"}
+                                       << "unknown option '--inductanse'; did you mean --inductance?";
+        QTest::newRow("misspelt option") << QStringList{"--formt", "csv"} << "did you mean --format?";
+        QTest::newRow("nothing like it") << QStringList{"--colour", "red"} << "unknown option '--colour'. Try";
+        QTest::newRow("box given twice by two names")
+            << QStringList{"--V_in", "12", "--supply", "13"} << "--supply '13': the box V_in is given a value twice";
+        QTest::newRow("switch with a value") << QStringList{"--strict=yes"} << "--strict takes no value";
         QTest::newRow("beyond a double") << QStringList{"--r_sense", "1e400"} << "--r_sense '1e400'";
         QTest::newRow("empty text") << QStringList{"--i_led", ""} << "--i_led ''";
         QTest::newRow("box given twice") << QStringList{"--u_f", "0.5", "--u_f", "0.6"} << "--u_f '0.6'";
-        QTest::newRow("no such box") << QStringList{"--sweep", "V_in=6:20:1"} << "--sweep 'V_in=6:20:1'";
+        QTest::newRow("no such box") << QStringList{"--sweep", "X_in=6:20:1"} << "--sweep 'X_in=6:20:1'";
+        QTest::newRow("misspelt swept box") << QStringList{"--sweep", "supplyy=6:20:1"} << "did you mean supply?";
+        QTest::newRow("range with a wrong unit") << QStringList{"--sweep", "L=10u:100V:10u"} << "'100V'";
         QTest::newRow("result swept") << QStringList{"--sweep", "f_mic3201=1:2:1"} << "--sweep 'f_mic3201=1:2:1'";
         QTest::newRow("step 0") << QStringList{"--sweep", "u_in=6:20:0"} << "--sweep 'u_in=6:20:0': STEP is 0";
         QTest::newRow("step of the wrong sign")
@@ -38,7 +53,7 @@ private slots:
             << QStringList{"--sweep", "Lin=0:1000:0.0001"} << "--sweep 'Lin=0:1000:0.0001': more than 1000000 points";
         QTest::newRow("grid too large")
             << QStringList{"--sweep", "Lin=1:1001:1", "--sweep", "u_in=1:1001:1"} << "--sweep 'u_in=1:1001:1'";
-        QTest::newRow("range not a number") << QStringList{"--sweep", "u_in=6:2O:1"} << "'2O' is not a number";
+        QTest::newRow("range not a number") << QStringList{"--sweep", "u_in=6:2O:1"} << "'2O': 'O' is no unit prefix";
         QTest::newRow("range incomplete") << QStringList{"--sweep", "u_in=6:20"} << "--sweep 'u_in=6:20'";
         QTest::newRow("three sweeps")
             << QStringList{"--sweep", "u_in=6:7:1", "--sweep", "Lin=1:2:1", "--sweep", "u_f=1:2:1"}
@@ -52,7 +67,14 @@ private slots:
         QTest::newRow("chart of a grid") << sweep + QStringList{"--sweep", "Lin=1:2:1"} << "--chart 'chart.svg'";
         QTest::newRow("chart of another kind")
             << QStringList{"--sweep", "u_in=6:20:1", "--chart", "chart.jpg"} << "--chart 'chart.jpg'";
-        QTest::newRow("plot of no field") << sweep + QStringList{"--plot", "f_mic3201,f"} << "--plot 'f_mic3201,f'";
+        QTest::newRow("plot of no field") << sweep + QStringList{"--plot", "f_mic3201,g"} << "--plot 'f_mic3201,g'";
+        QTest::newRow("plot of a misspelt field")
+            << sweep + QStringList{"--plot", "T_rr"} << "--plot 'T_rr': 'T_rr' is no field of the window; did you mean T_r?";
+        QTest::newRow("y range upside down") << sweep + QStringList{"--y-range", "5:1"} << "--y-range '5:1'";
+        QTest::newRow("y range not numbers") << sweep + QStringList{"--y-range", "a:b"} << "--y-range 'a:b'";
+        QTest::newRow("log axis from 0") << sweep + QStringList{"--y-range", "0:10", "--log-y"}
+                                          << "--y-range '0:10': a logarithmic axis needs MIN above 0";
+        QTest::newRow("log axis without chart") << QStringList{"--log-y"} << "--log-y: needs --chart";
         QTest::newRow("plot of three units")
             << sweep + QStringList{"--plot", "f_mic3201,PWM_duty,T_a"} << "--plot 'f_mic3201,PWM_duty,T_a'";
         QTest::newRow("plot without chart") << QStringList{"--plot", "T_a"} << "--plot 'T_a': needs --chart";
@@ -60,7 +82,7 @@ private slots:
         QTest::newRow("size not a size") << sweep + QStringList{"--size", "big"} << "--size 'big'";
         // The argument as typed, but on one line, with no terminal control and short.
         QTest::newRow("newline in a value")
-            << QStringList{"--u_in", "5\nmic3201calc-cli: fake"} << "--u_in '5\\nmic3201calc-cli: fake': the box";
+            << QStringList{"--u_in", "5\nmic3201calc-cli: fake"} << "--u_in '5\\nmic3201calc-cli: fake': '\\nmic3201calc-cli: fake' is no unit prefix";
         QTest::newRow("terminal control in a value")
             << QStringList{"--Lin", "\x1b[2J\x1b]0;title\a47"} << "--Lin '\\x1b[2J\\x1b]0;title\\x0747'";
         QTest::newRow("C1 control and reordering")
@@ -70,7 +92,7 @@ private slots:
             << "--u_in '" + QString(50, '9') + QString::fromUtf8("…' (100000 bytes): the box");
         QTest::newRow("newline in an option") << QStringList{"--u_in\n", "5"} << "unknown option '--u_in\\n'";
         QTest::newRow("tab in a range")
-            << QStringList{"--sweep", "u_in=6:2\t0:1"} << "--sweep 'u_in=6:2\\t0:1': '2\\t0' is not a number";
+            << QStringList{"--sweep", "u_in=6:2\t0:1"} << "--sweep 'u_in=6:2\\t0:1': '2\\t0': '\\t0' is no unit prefix";
         QTest::newRow("long range name")
             << QStringList{"--sweep", QString(200, 'x') + "=1:2:1"}
             << QString::fromUtf8("(206 bytes): '") + QString(50, 'x') + QString::fromUtf8("…' (200 bytes) is no input box");
@@ -87,6 +109,7 @@ private slots:
         QVERIFY2(err.startsWith("mic3201calc-cli: ") && err.endsWith('\n') && err.count('\n') == 1,
                  qPrintable(err));
         QVERIFY2(err.contains(said), qPrintable(err));
+        QVERIFY2(err.endsWith(" Try 'mic3201calc-cli --help'.\n"), qPrintable(err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 

@@ -89,8 +89,8 @@ private slots:
 
         const QStringList texts = SvgTexts(svg);
         for (const char* text : {"f_mic3201 – switching frequency (kHz)",
-                                 "PWM_duty – duty cycle of the switch (LX active) (%)",
-                                 "u_in – supply voltage (V)", "value replaced or flagged by the checks"})
+                                 "Duty cycle – duty cycle of the switch (LX active) (%)",
+                                 "V_in – supply voltage (V)", "value replaced or flagged by the checks"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         // Both lines with a point for every supply of the sweep.
         QVERIFY(PolylinePoints(svg, "#1f77b4", "2").size() >= kSupplyPoints);
@@ -120,8 +120,48 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList texts = SvgTexts(file.readAll());
         QVERIFY(texts.contains("calculation failed (error box)"));
-        QVERIFY(texts.contains(QString::fromUtf8("T_a – rise time during PWM dimming (µs)")));
-        QVERIFY(texts.contains(QString::fromUtf8("T_b – fall time during PWM dimming (µs)")));
+        QVERIFY(texts.contains(QString::fromUtf8("T_r – rise time during PWM dimming (µs)")));
+        QVERIFY(texts.contains(QString::fromUtf8("T_f – fall time during PWM dimming (µs)")));
+    }
+
+    // Three white LEDs at 0.7 A over the supply: at 10.0 V the checks
+    // replace L and the frequency jumps to 45,227 kHz. The y axis spans the
+    // accepted points (85 to 870 kHz), the jump is an arrow at the top, and
+    // the subtitle names every other box, start-up values included.
+    void yAxisSpansTheAcceptedPoints_data() {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<double>("top");    // highest label of any axis, at least
+        QTest::addColumn<double>("below");  // and below
+        QTest::addColumn<bool>("arrow");
+        QTest::newRow("chosen from the accepted points") << QStringList{} << 860.0 << 1001.0 << true;
+        QTest::newRow("as the user asks") << QStringList{"--y-range", "0:50000"} << 50000.0 << 50001.0 << false;
+        QTest::newRow("logarithmic") << QStringList{"--log-y"} << 100.0 << 1001.0 << true;
+    }
+    void yAxisSpansTheAcceptedPoints() {
+        QFETCH(QStringList, extra);
+        QFETCH(double, top);
+        QFETCH(double, below);
+        QFETCH(bool, arrow);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("f.svg");
+        const TCliRun run(QStringList{"--u_led", "9.6", "--i_led", "0.7", "--sweep", "u_in=6:20:0.1",
+                                      "--plot", "f_mic3201", "--chart", path} + extra);
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        const QStringList texts = SvgTexts(svg);
+        double highest = 0;
+        for (const QString& text : texts) {
+            bool number = false;
+            const double value = text.toDouble(&number);
+            if (number) highest = std::max(highest, value);
+        }
+        QVERIFY2(highest >= top && highest < below, qPrintable(QString::number(highest)));
+        QCOMPARE(texts.contains("value beyond the axis (arrow at its edge)"), arrow);
+        QCOMPARE(svg.count("<image"), arrow ? 1 : 0);  // the arrow at 10.0 V, drawn as a marker image
+        QVERIFY(texts.contains(QString::fromUtf8("with V_led_total 9.6 V, U_f 0.60 V (start-up), I_led 0.7 A, "
+                                                 "R_sense 0.280 Ohm (start-up), L 47.0 µH (start-up)")));
     }
 
     void rowsToStdoutBesideTheChartWithFormat() {

@@ -87,6 +87,7 @@ private slots:
         QFETCH(QStringList, design);
         const TCliRun run(design + QStringList{"--parts", "--format", "json"});
         const QJsonObject standard = run.Json()["parts"].toObject()["standard_values"].toObject();
+        const QJsonObject base = TCliRun(design + QStringList{"--format", "json"}).Json()["fields"].toObject();
         for (const QString box : {"r_sense", "Lin"}) {
             for (const QJsonValue suggestion : standard[box].toArray()) {
                 const QString typed = suggestion["typed"].toString();
@@ -101,6 +102,13 @@ private slots:
                 for (const QString& name : fields.keys()) {
                     const QString state = fields[name]["state"].toString();
                     const QJsonValue listed = suggestion["states"][name];
+                    // A box the design's passes replaced stays replaced in
+                    // the command line's report; the suggestion starts from
+                    // the replaced value.
+                    const bool replacedByTheDesign = base[name]["state"] == "replaced";
+                    if (state == "replaced" && replacedByTheDesign &&
+                        (listed.isUndefined() || listed.toString() == "flagged"))
+                        continue;
                     QCOMPARE(listed.isUndefined() ? QString("normal") : listed.toString(), state);
                 }
             }

@@ -1,6 +1,9 @@
 // The same designs through mic3201calc-cli and through the window, typed
 // into the same boxes in the same order: every text, state and message line,
-// and the error box, must be the same.
+// and the error box, must be the same. The command line tells in words what
+// the window's one colour stands for (fuchsia: replaced or flagged) and what
+// it hides (a box given another value on leaving it, a result a failed pass
+// did not reach).
 #include <QJsonArray>
 #include <QtTest>
 #include <memory>
@@ -20,11 +23,12 @@ const TField kTabOrder[] = {TField::u_led, TField::i_led, TField::r_sense,
 
 QString Name(TField field) { return QString::fromUtf8(FieldName(field).data(), FieldName(field).size()); }
 
-QString StateOfColour(const QWidget* widget) {
+// The command line's states a field of this colour may have.
+QStringList StatesOfColour(const QWidget* widget) {
     const QColor colour = colors::Background(widget);
-    if (colour == colors::clRed()) return QStringLiteral("out of range");
-    if (colour == colors::clFuchsia()) return QStringLiteral("replaced");
-    return QStringLiteral("normal");
+    if (colour == colors::clRed()) return {QStringLiteral("out of range")};
+    if (colour == colors::clFuchsia()) return {QStringLiteral("replaced"), QStringLiteral("flagged")};
+    return {QStringLiteral("normal")};
 }
 
 // Typed as a user types, key by key. A minus typed first would empty the
@@ -117,11 +121,27 @@ private slots:
                                                       : form.output(field);
             const QString shown = IsInputBox(field) ? form.box(field)->text() : form.output(field)->text();
             const QJsonObject cliField = fields[Name(field)].toObject();
+            const QString state = cliField["state"].toString();
+            if (state == "not computed" && !IsInputBox(field)) {
+                QVERIFY(!errorBoxes.seen.isEmpty());
+                QVERIFY(cliField["text"].isNull());  // the window shows a stale text
+                continue;
+            }
             QCOMPARE(cliField["text"].toString(), shown);
-            QCOMPARE(cliField["state"].toString(), StateOfColour(widget));
+            if (state == "not computed") {
+                QVERIFY(!errorBoxes.seen.isEmpty());
+            } else if (state == "replaced" && StatesOfColour(widget) == QStringList{"normal"}) {
+                // Given another value on leaving, or by an earlier pass.
+                QVERIFY2(IsInputBox(field) && cliField["typed"].toString().toDouble() != cliField["value"].toDouble(),
+                         qPrintable(Name(field)));
+            } else {
+                QVERIFY2(StatesOfColour(widget).contains(state), qPrintable(Name(field) + ": " + state));
+            }
         }
         QStringList memo = form.Memo1->toPlainText().split('\n');
         if (memo == QStringList{QString()}) memo.clear();  // a pass that failed before its first line
+        // The rows leave out the prompt line that ends every pass.
+        if (!memo.isEmpty() && memo.last().startsWith("Enter your design parameters")) memo.removeLast();
         QStringList cliLines;
         for (const QJsonValue line : design["messages"].toArray()) cliLines << line.toString();
         QCOMPARE(cliLines, memo);
@@ -130,9 +150,13 @@ private slots:
             QVERIFY(design["error"].isNull());
             QCOMPARE(cli.exitCode, 0);
         } else {
-            QCOMPARE(design["error"].toString(), errorBoxes.seen.first().text);
+            // The window's text without its full stop, then an English gloss.
+            QString text = errorBoxes.seen.first().text;
+            if (text.endsWith('.')) text.chop(1);
+            QVERIFY2(design["error"].toString().startsWith(text + " (") && design["error"].toString().endsWith(")"),
+                     qPrintable(design["error"].toString()));
             QCOMPARE(cli.exitCode, 1);
-            QCOMPARE(cli.err, errorBoxes.seen.first().text.toUtf8() + "\n");
+            QCOMPARE(cli.err, "mic3201calc-cli: arithmetic error in the pass: " + design["error"].toString().toUtf8() + "\n");
         }
     }
 };
