@@ -17,6 +17,7 @@ namespace {
 std::optional<TDesignSession> session;
 std::string fault;  // the error dialog's text for the last event
 std::string passFault;  // the error box's text of the last pass, empty when it completed
+bool passed = false;    // start-up leaves no finished design until the first pass
 std::string aidsJson;
 std::string spoken;
 std::vector<double> sweepOut;
@@ -34,6 +35,7 @@ EMSCRIPTEN_KEEPALIVE void mic_start(const char* localePoint) {
     session.emplace(SeparatorFromLocalePoint(localePoint));
     fault.clear();
     passFault.clear();
+    passed = false;
 }
 
 // The user changed a box's text (the page shows it already): its change rule runs.
@@ -44,10 +46,15 @@ EMSCRIPTEN_KEEPALIVE void mic_type(int box, const char* text) {
 
 EMSCRIPTEN_KEEPALIVE void mic_leave(int box) {
     fault.clear();
-    if (IsBox(box)) passFault = fault = session->Leave(FieldOf(box));
+    if (!IsBox(box)) return;
+    passFault = fault = session->Leave(FieldOf(box));
+    passed = true;
 }
 
-EMSCRIPTEN_KEEPALIVE void mic_enter() { passFault = fault = session->PressEnter(); }
+EMSCRIPTEN_KEEPALIVE void mic_enter() {
+    passFault = fault = session->PressEnter();
+    passed = true;
+}
 
 EMSCRIPTEN_KEEPALIVE const char* mic_fault() { return fault.c_str(); }
 
@@ -112,9 +119,16 @@ EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {
 }
 
 // The design aids of the design the last pass left (design_aids.h), as the
-// panel's JSON text (aids_json.h).
+// panel's JSON text (aids_json.h). Start-up shows texts no pass has
+// computed, so there are none before the first pass.
 EMSCRIPTEN_KEEPALIVE const char* mic_design_aids() {
-    aidsJson = DesignAidsJson(*session, ComputeDesignAids(*session, passFault));
+    TDesignAids aids;
+    if (passed) {
+        aids = ComputeDesignAids(*session, passFault);
+    } else {
+        aids.notComputed = "not computed: no pass has run yet (leave a box or press Enter)";
+    }
+    aidsJson = DesignAidsJson(*session, aids);
     return aidsJson.c_str();
 }
 

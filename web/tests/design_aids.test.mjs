@@ -84,6 +84,9 @@ after(async () => {
 test('the default design: the same rows as the command line', { skip }, async () => {
   await page.goto(`${server.url}index.html`);
   await page.waitForSelector('body[data-ready="true"]');
+  const start = await readAids(page);
+  assert.equal(start.notComputed.length, 2, 'start-up shows texts no pass computed');
+  assert.match(start.notComputed[0], /^not computed: no pass has run yet/);
   await page.keyboard.press('Enter');
   await settle(page);
   const shown = await readAids(page);
