@@ -15,6 +15,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian
   # the screen reader check (AT-SPI)
   at-spi2-core gsettings-desktop-schemas python3-pyatspi dbus
+  # what a screen reader says (Orca's log), and a real window manager's frame
+  orca bsdutils openbox
 )
 
 missing=()
