@@ -3,19 +3,22 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
+#include "frame_extents.h"
 #include "screen_fit.h"
 #include "tform1.h"
 
 namespace {
 
 // The window manager draws the frame only when the window is mapped, so
-// until then the window cannot know its title bar's height. Once the frame
-// is there (at a paint or a move after mapping, at the latest when the
-// window manager activates the window), the window fits itself and its
-// frame into the available area once more and moves there. Without a
-// window manager there is no frame and the first placement stands.
+// until then the window cannot know its title bar's height. At the first
+// paint the frame is there (a window manager frames a window before it maps
+// it): the window fits itself and its frame into the available area once
+// more and moves its client area to where that puts it. A window manager
+// that has not announced its frame by then has done so when it activates
+// the window. Without a window manager the first placement stands.
 class TFramedPlacement : public QObject {
 public:
     TFramedPlacement(QWidget& window, const QRect& available)
@@ -26,14 +29,15 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Paint && type != QEvent::Move && type != QEvent::WindowActivate) return false;
-        const QRect frame = window_.frameGeometry();
-        const bool framed = frame.size() != window_.size();
-        if (!framed && type != QEvent::WindowActivate) return false;
+        if (type != QEvent::Paint && type != QEvent::WindowActivate) return false;
+        const std::optional<QMargins> margins = FrameExtents(window_);
+        if (!margins && type != QEvent::WindowActivate) return false;
         window_.removeEventFilter(this);
-        if (framed) {
-            screen_fit::FitHeight(window_, available_.height() - (frame.height() - window_.height()));
-            window_.move(StartPlace(window_.frameGeometry(), available_));
+        if (margins && !margins->isNull()) {
+            screen_fit::FitHeight(window_, available_.height() - margins->top() - margins->bottom());
+            const QRect client = window_.geometry();
+            const QPoint frame = StartPlace(client.marginsAdded(*margins), available_);
+            window_.windowHandle()->setPosition(frame + QPoint(margins->left(), margins->top()));
         }
         deleteLater();
         return false;

@@ -35,45 +35,43 @@ frame_of() {
 # "X Y WIDTH HEIGHT" of the work area of desktop 0.
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4; }
 
-# Succeeds once the frame lies inside the work area (prints the frame).
-frame_inside() {
-    local frame
+# Succeeds once the window is where it belongs (prints what it found):
+# its frame inside the work area, and either at its full size (the 497 x 663
+# form at the scale, rounded) and centred, or, too tall for that, as tall as
+# the work area (within a device pixel: the frame's margins are rounded to
+# whole window pixels at scale 2), at its top, with a scroll bar beside the
+# form. Uses scale.
+placed() {
+    local frame client full_w full_h
     frame=$(frame_of "$wid") || return 1
+    client=$(xwininfo -id "$wid" | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
     read -r fx fy fw fh <<<"$frame"
     read -r ax ay aw ah <<<"$(work_area)"
+    read -r cw ch <<<"$client"
+    echo "frame ${fw}x${fh} at $fx,$fy, client ${cw}x${ch}, work area ${aw}x${ah} at $ax,$ay"
     (( fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah )) || return 1
-    echo "$frame"
+    full_w=$(awk -v s="$scale" 'BEGIN {printf "%d", 497 * s + 0.5}')
+    full_h=$(awk -v s="$scale" 'BEGIN {printf "%d", 663 * s + 0.5}')
+    if (( fh - ch + full_h <= ah )); then
+        (( cw == full_w && ch == full_h )) &&
+            (( (2 * (fx - ax) + fw - aw) ** 2 <= 4 && (2 * (fy - ay) + fh - ah) ** 2 <= 4 ))
+    else
+        (( fy == ay && ah - fh <= 1 && ch < full_h && cw > full_w ))
+    fi
 }
 
 # One screen and scale: opens the program, checks it and ends it.
 check() {
-    local screen=$1 scale=$2 name="${1}_scale_$2"
+    local screen=$1 name="${1}_scale_$2"
+    scale=$2
     start_xvfb "$screen"
     openbox --sm-disable >"$out/openbox.log" 2>&1 &
     started_pids+=("$!")
     poll 10 wm_running || fail "openbox did not start"
     QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8 launch_calculator "$binary"
-    local frame client
-    frame=$(poll 10 frame_inside) || fail "$name: the frame $(frame_of "$wid") is not inside the work area $(work_area)"
-    client=$(xwininfo -id "$wid" | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
-    read -r fx fy fw fh <<<"$frame"
-    read -r ax ay aw ah <<<"$(work_area)"
-    read -r cw ch <<<"$client"
-    echo "$name: frame ${fw}x${fh} at $fx,$fy, client ${cw}x${ch}, work area ${aw}x${ah}"
-    # The window at its full size (the 497 x 663 form, rounded at 1.5) or
-    # as tall as the work area, scrolling.
-    local full_w full_h
-    full_w=$(awk -v s="$scale" 'BEGIN {printf "%d", 497 * s + 0.5}')
-    full_h=$(awk -v s="$scale" 'BEGIN {printf "%d", 663 * s + 0.5}')
-    if (( fh - ch + full_h <= ah )); then
-        (( cw == full_w && ch == full_h )) || fail "$name: client ${cw}x${ch}, not ${full_w}x${full_h}"
-        (( (2 * fx + fw - aw) ** 2 <= 4 && (2 * fy + fh - ah) ** 2 <= 4 )) || fail "$name: not centred"
-    else
-        # Within a device pixel: the frame's margins are rounded to whole
-        # window pixels at scale 2.
-        (( fy == ay && ah - fh <= 1 && ch < full_h && cw > full_w )) ||
-            fail "$name: too tall for the screen, but not as tall as the work area with a scroll bar"
-    fi
+    local found
+    found=$(poll 10 placed) || fail "$name: misplaced: $(placed)"
+    echo "$name: ${found##*$'\n'}"
     xdotool windowfocus --sync "$wid"
     # From u_led: i_led, r_sense, u_in, Lin, End; then Enter presses End.
     xdotool key Tab Tab Tab Tab Tab
