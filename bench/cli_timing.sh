@@ -11,7 +11,7 @@ build=${1:-$root/build}
 runs=${2:-200}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target mic3201calc-cli >/dev/null
+cmake --build "$build" -j"${MIC_JOBS:-$(nproc)}" --target mic3201calc-cli >/dev/null
 cli="$build/cli/mic3201calc-cli"
 
 # Median wall time in milliseconds of RUNS runs of the command; the clock is

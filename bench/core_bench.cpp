@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "box_events.h"
+#include "design_aids.h"
 #include "design_state.h"
 #include "formulas.h"
 #include "number_text.h"
@@ -28,21 +29,21 @@ void BM_AllFormulas(benchmark::State& state) {
     const TDesignState s;
     for (auto _ : state) {
         using namespace formula;
-        const double avg = V_sense_avg(s.V_sense_high, s.V_sense_low);
-        const double hyst = V_sense_hyst(s.V_sense_high, s.V_sense_low);
-        const double sw = V_switch(s.R_switch, s.I_led);
+        const Real avg = V_sense_avg(s.V_sense_high, s.V_sense_low);
+        const Real hyst = V_sense_hyst(s.V_sense_high, s.V_sense_low);
+        const Real sw = V_switch(s.R_switch, s.I_led);
         benchmark::DoNotOptimize(R_sense_calc(avg, s.I_led));
-        const double l1 = L_1MHz(s.V_in, s.V_led_total, s.V_f, s.I_led, avg, hyst, sw);
+        const Real l1 = L_1MHz(s.V_in, s.V_led_total, s.V_f, s.I_led, avg, hyst, sw);
         benchmark::DoNotOptimize(L_15kHz(s.V_in, s.V_led_total, s.V_f, s.I_led, avg, hyst, sw));
         benchmark::DoNotOptimize(L_1150kHz(l1));
         benchmark::DoNotOptimize(V_in_min(s.V_led_total, s.V_sense_high, sw));
         benchmark::DoNotOptimize(I_led_pp(hyst, s.R_sense));
         benchmark::DoNotOptimize(I_led_actual(avg, s.R_sense));
-        const double peak = I_sense_peak(s.V_sense_high, s.R_sense);
-        const double f = f_mic3201(s.V_in, s.V_led_total, s.V_f, s.R_sense, s.L, avg, hyst, sw);
+        const Real peak = I_sense_peak(s.V_sense_high, s.R_sense);
+        const Real f = f_mic3201(s.V_in, s.V_led_total, s.V_f, s.R_sense, s.L, avg, hyst, sw);
         benchmark::DoNotOptimize(T_mic3201(f));
-        const double tr = T_r(s.L, peak, s.V_in, s.V_led_total, avg, sw);
-        const double tf = T_f(s.L, peak, s.V_led_total, s.V_f, avg);
+        const Real tr = T_r(s.L, peak, s.V_in, s.V_led_total, avg, sw);
+        const Real tf = T_f(s.L, peak, s.V_led_total, s.V_f, avg);
         benchmark::DoNotOptimize(duty_cycle(tr, tf));
     }
 }
@@ -56,10 +57,10 @@ public:
     bool ShowsText(TField, std::string_view) const override { return false; }
     void ShowFieldText(TField, const std::string& text) override { benchmark::DoNotOptimize(text); }
     void SetFieldColor(TField, TColor) override {}
+    TDecimalSeparator DecimalSeparator() const override { return {}; }
 };
 
 void BM_RecalculateDiscarding(benchmark::State& state) {
-    SetDecimalSeparator(".");
     TDesignState design;
     TDiscardingView view;
     for (auto _ : state) Recalculate(design, view);
@@ -68,16 +69,23 @@ BENCHMARK(BM_RecalculateDiscarding);
 
 // The stand-alone view: texts compared and kept, change rules on write-back.
 void BM_RecalculateStandalone(benchmark::State& state) {
-    SetDecimalSeparator(".");
     TDesignState design;
     TStandaloneView view;
     WriteStartValues(design, view);
-    for (auto _ : state) {
-        view.history.clear();
-        Recalculate(design, view);
-    }
+    for (auto _ : state) Recalculate(design, view);
 }
 BENCHMARK(BM_RecalculateStandalone);
+
+// The design aids of one finished design: the part stress alone, and with
+// the standard values, a full pass for each value tried.
+void BM_DesignAids(benchmark::State& state, bool standardValues) {
+    TDesignSession session;
+    session.PressEnter();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeDesignAids(session, "", standardValues));
+}
+BENCHMARK_CAPTURE(BM_DesignAids, stress, false);
+BENCHMARK_CAPTURE(BM_DesignAids, with_standard_values, true);
 
 }  // namespace
 

@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     application::Initialise(app);
-    SetDecimalSeparator(".");
     TDesignState state;
     TForm1 form(state);
+    form.UseDecimalSeparator(TDecimalSeparator("."));
     StartUp(form);
     form.activateWindow();
     QApplication::processEvents();

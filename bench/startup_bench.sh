@@ -12,7 +12,7 @@ build=${1:-$root/build}
 runs=${2:-9}
 
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j2 --target mic3201calc minimal_window >/dev/null
+cmake --build "$build" -j"${MIC_JOBS:-$(nproc)}" --target mic3201calc minimal_window >/dev/null
 
 # shellcheck source=../scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"

@@ -36,3 +36,18 @@ struct TChartRequest {
 // hands.
 using TDrawChart = bool (*)(const TChartRequest* request, char* error, std::size_t errorSize);
 inline constexpr const char* kDrawChartSymbol = "mic3201_draw_chart";
+
+// The request's C++ objects cross from the program to the module only when
+// both were built for the same request and the same C++ library ABI: the
+// module's C function returns this text, and the loader compares it
+// with its own before the first call. Raise the version with every change to
+// the request or the entry point.
+#define MIC_CHART_TEXT(x) #x
+#define MIC_CHART_NUMBER(x) MIC_CHART_TEXT(x)
+inline constexpr char kChartInterface[] =
+    "mic3201 chart request 2; libstdc++ " MIC_CHART_NUMBER(__GLIBCXX__)
+    ", cxx11 abi " MIC_CHART_NUMBER(_GLIBCXX_USE_CXX11_ABI);
+#undef MIC_CHART_NUMBER
+#undef MIC_CHART_TEXT
+using TChartInterface = const char* (*)();
+inline constexpr const char* kChartInterfaceSymbol = "mic3201_chart_interface";

@@ -1,4 +1,5 @@
 #include "cli_options.h"
+#include "quoted_argument.h"
 
 #include <cctype>
 #include <charconv>
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kMinChartSide = 200, kMaxChartSide = 8000;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return QuotedArgument(text); }  // one line, short
 
 [[noreturn]] void Fail(std::string_view option, std::string_view text, std::string_view why) {
     throw TUsageError(std::string(option) + " " + Quoted(text) + ": " + std::string(why));
@@ -107,6 +108,10 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
         if (arg == "--version") {
             o.version = true;
             return o;
+        }
+        if (arg == "--parts") {  // a switch: no value
+            o.parts = true;
+            continue;
         }
         if (!arg.starts_with("-") || arg == "-" || arg == "--")
             throw TUsageError("unexpected argument " + Quoted(arg));

@@ -25,6 +25,7 @@ struct TCliOptions {
     std::string chart;                // the chart file, empty for none
     std::vector<TField> plot;         // the fields the chart shows
     int width = 1000, height = 600;   // of the chart, in pixels
+    bool parts = false;               // the design aids: standard values, part stress
 
     TFormat OutputFormat() const {
         return format.value_or(sweeps.empty() ? TFormat::Text : TFormat::Csv);

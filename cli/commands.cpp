@@ -8,6 +8,7 @@
 #include "chart_loader.h"
 #include "csv_writer.h"
 #include "json_writer.h"
+#include "parts_writer.h"
 #include "sweep.h"
 #include "text_writer.h"
 
@@ -25,10 +26,13 @@ int Finish(TOutBuffer& out) {
 
 // The rows of a sweep on stdout; csv writes its header at once.
 std::unique_ptr<TPointSink> RowSink(const TCliOptions& options, TOutBuffer& out) {
-    if (options.OutputFormat() == TFormat::Json) return std::make_unique<TJsonWriter>(out);
+    if (options.OutputFormat() == TFormat::Json)
+        return std::make_unique<TJsonWriter>(out, options.parts);
     std::vector<TField> swept;
     for (const TSweepRange& range : options.sweeps) swept.push_back(range.Box());
-    return std::make_unique<TCsvWriter>(out, swept);
+    // A row of a sweep has room for the part stress; the standard values are
+    // lists, in json only.
+    return std::make_unique<TCsvWriter>(out, swept, options.parts ? TCsvParts::Stress : TCsvParts::None);
 }
 
 // Hands each point to both the rows on stdout and the chart.
@@ -39,6 +43,7 @@ public:
         a_.Point(run, swept);
         b_.Point(run, swept);
     }
+    bool Failed() const override { return a_.Failed() || b_.Failed(); }
 
 private:
     TPointSink &a_, &b_;
@@ -46,14 +51,26 @@ private:
 
 }  // namespace
 
+int PrintText(std::string_view text) {
+    TOutBuffer out(stdout);
+    out.Put(text);
+    return Finish(out);
+}
+
 int PrintDesign(const TCliOptions& options) {
     TDesignRun run;
     run.Run(options.BoxTexts());
     TOutBuffer out(stdout);
     switch (options.OutputFormat()) {
-        case TFormat::Text: WriteTextReport(out, run); break;
-        case TFormat::Json: TJsonWriter(out).Point(run, {}); break;
-        case TFormat::Csv: TCsvWriter(out, {}).Point(run, {}); break;
+        case TFormat::Text:
+            WriteTextReport(out, run);
+            if (options.parts) WritePartsText(out, run, AidsOf(run));
+            break;
+        case TFormat::Json: TJsonWriter(out, options.parts).Point(run, {}); break;
+        case TFormat::Csv:
+            TCsvWriter(out, {}, options.parts ? TCsvParts::WithStandardValues : TCsvParts::None)
+                .Point(run, {});
+            break;
     }
     const int status = Finish(out);
     if (run.Fault().empty()) return status;
@@ -88,7 +105,9 @@ int DrawSweepChart(const TCliOptions& options) {
         sink = &both.emplace(chart, *rows);
     }
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *sink);
-    int status = Finish(out);
+    // Rows lost on stdout stopped the sweep: its chart would be cut short.
+    if (Finish(out) != 0) return 1;
+    int status = 0;
     if (const std::string error = DrawChart(request); !error.empty()) {
         Complain(error);
         status = 1;

@@ -1,5 +1,7 @@
 #include "csv_writer.h"
 
+#include "parts_writer.h"
+
 namespace {
 
 bool NeedsQuotes(std::string_view text) {
@@ -30,7 +32,10 @@ void PutCell(TOutBuffer& out, std::string_view text) {
 
 }  // namespace
 
-TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept) : out_(out) {
+void PutCsvCell(TOutBuffer& out, std::string_view text) { PutCell(out, text); }
+
+TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts parts)
+    : out_(out), parts_(parts) {
     for (const TField box : swept) {
         out.Put("sweep_");
         out.Put(Facts(box).name);
@@ -45,7 +50,9 @@ TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept) : out_(ou
         out.Put(name);
         out.Put("_state,");
     }
-    out.Put("messages,error\n");
+    out.Put("messages,error");
+    if (parts_ != TCsvParts::None) WritePartsCsvHeader(out, parts_ == TCsvParts::WithStandardValues);
+    out.Put('\n');
 }
 
 void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
@@ -75,6 +82,10 @@ void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept
     if (quote) out.Put('"');
     out.Put(',');
     PutCell(out, run.Fault());
+    if (parts_ != TCsvParts::None) {
+        const bool standardValues = parts_ == TCsvParts::WithStandardValues;
+        WritePartsCsvCells(out, AidsOf(run, standardValues), standardValues);
+    }
     out.Put('\n');
     out.EndRecord();
 }

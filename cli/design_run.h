@@ -11,10 +11,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "design_state.h"
-#include "design_view.h"
+#include "design_session.h"
 #include "fields.h"
 
 // The texts to type, indexed by input box; nothing leaves a box alone.
@@ -29,54 +27,23 @@ std::optional<TField> FieldNamed(std::string_view name);
 
 class TDesignRun {
 public:
-    TDesignRun();
-
     void Run(const TBoxTexts& texts);
 
-    const std::string& Text(TField field) const { return shown_.texts[static_cast<int>(field)]; }
-    TFieldState State(TField field) const { return StateOf(shown_.colors[static_cast<int>(field)]); }
+    const std::string& Text(TField field) const { return session_.View().Text(field); }
+    TFieldState State(TField field) const { return StateOf(session_.View().Color(field)); }
     // The parameter or result the field shows, as the design holds it.
-    double Value(TField field) const { return ::Value(state_, field); }
-    std::span<const std::string> Messages() const {
-        return std::span(shown_.lines.data(), shown_.lineCount);
-    }
+    double Value(TField field) const { return ::Value(session_.State(), field); }
+    // The session the run drove, for the design aids.
+    const TDesignSession& Session() const { return session_; }
+    std::span<const std::string> Messages() const { return session_.View().Messages(); }
     // The text of the first error box a pass raised; empty when none did.
-    const std::string& Fault() const { return fault_; }
+    const std::string& Fault() const { return session_.FirstFault(); }
     // The state a typed box showed right after the pass its leaving ran. A
     // later pass may show it normal again: the replaced value then passes
     // its checks, and only the last pass's messages are shown.
     TFieldState StateOnLeaving(TField box) const { return stateOnLeaving_[static_cast<int>(box)]; }
 
 private:
-    // What the window shows, kept without a window. Message lines reuse
-    // their strings from run to run, so that a sweep allocates nothing.
-    struct TShownFields : TDesignView {
-        std::array<std::string, kFieldCount> texts;
-        std::array<std::optional<TColor>, kFieldCount> colors;
-        std::vector<std::string> lines;
-        std::size_t lineCount = 0;
-
-        void ClearMessages() override { lineCount = 0; }
-        void AddMessage(std::string_view line) override;
-        bool ShowsText(TField field, std::string_view text) const override {
-            return texts[static_cast<int>(field)] == text;
-        }
-        void ShowFieldText(TField field, const std::string& text) override {
-            texts[static_cast<int>(field)] = text;
-        }
-        void SetFieldColor(TField field, TColor color) override {
-            colors[static_cast<int>(field)] = color;
-        }
-    };
-
-    template <typename Rule>
-    void Dispatch(Rule&& rule);
-
-    TDesignState state_;
-    TShownFields shown_;
-    // The window as start-up leaves it, restored before every run.
-    TDesignState startState_;
-    TShownFields startShown_;
-    std::string fault_;
+    TDesignSession session_;  // the full stop is the separator
     std::array<TFieldState, kInputBoxCount> stateOnLeaving_{};
 };

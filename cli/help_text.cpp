@@ -4,9 +4,9 @@
 #include "out_buffer.h"
 
 namespace {
-constexpr std::string_view kHelp = R"(Usage: mic3201calc-cli [BOX VALUES] [--format text|json|csv]
+constexpr std::string_view kHelp = R"(Usage: mic3201calc-cli [BOX VALUES] [--parts] [--format text|json|csv]
        mic3201calc-cli [BOX VALUES] --sweep NAME=FROM:TO:STEP [--sweep NAME=FROM:TO:STEP]
-                       [--format csv|json] [--chart FILE.svg|FILE.png [--plot FIELD,...]
+                       [--parts] [--format csv|json] [--chart FILE.svg|FILE.png [--plot FIELD,...]
                        [--size WIDTHxHEIGHT]]
 
 Sizes a hysteretic step-down LED driver around the MIC3201, exactly as the
@@ -25,6 +25,18 @@ Output:
                     json: one JSON object per design, one per line.
                     Numbers always use the full stop; csv and json give each
                     field's text as shown and its full value.
+  --parts           add the design aids, computed from the design the pass
+                    left: "Standard values" (E24/E96 sense resistors next to
+                    R_sense_calc within 0.85 to 1.15 times it; up to three
+                    E6/E12 inductors a side around L that keep 20 kHz to
+                    1 MHz; each tried by typing it into its box and leaving
+                    the box) and "Part stress" (first order, ideal parts:
+                    inductor peak and RMS current, sense resistor power and
+                    rating with 2x margin, diode current, reverse voltage and
+                    loss, switch RMS current and loss, LED power, efficiency
+                    from conduction losses only). "not computed" after an
+                    arithmetic error. In a sweep: part stress per row in csv,
+                    both aids per row in json.
   --sweep NAME=FROM:TO:STEP
                     one design per point FROM, FROM+STEP, ... up to TO
                     (inclusive), NAME one of the six boxes; give it twice for
@@ -45,6 +57,7 @@ file could not be written; 2 a mistake on the command line (nothing written).
 
 Examples:
   mic3201calc-cli --u_in 15 --Lin 33
+  mic3201calc-cli --u_led 9.6 --parts
   mic3201calc-cli --sweep u_in=6:20:0.5 --format csv > supply.csv
   mic3201calc-cli --sweep u_in=6:20:0.1 --chart supply.svg
 )";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "parts_writer.h"
+
 namespace {
 
 bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
@@ -73,6 +75,8 @@ std::array<TFixedParts, kFieldCount> MakeFixedParts() {
 
 }  // namespace
 
+void PutJsonString(TOutBuffer& out, std::string_view text) { PutString(out, text); }
+
 void TJsonWriter::PutField(const TDesignRun& run, TField field) {
     static const std::array<TFixedParts, kFieldCount> kParts = MakeFixedParts();
     const TFixedParts& parts = kParts[static_cast<int>(field)];
@@ -121,6 +125,7 @@ void TJsonWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swep
     } else {
         PutString(out, run.Fault());
     }
+    if (parts_) WritePartsJson(out, AidsOf(run));
     out.Put("}\n");
     out.EndRecord();
 }

@@ -14,14 +14,20 @@
 // "kind" is "box" or "result"; "text" is the text as shown; "value" the full
 // double (null for a result when the pass faulted); "state" one of "normal",
 // "out of range", "replaced"; "error" the error box's text or null.
+// With parts, the design aids follow as "parts" (parts_writer.h).
 class TJsonWriter : public TPointSink {
 public:
-    explicit TJsonWriter(TOutBuffer& out) : out_(out) {}
+    explicit TJsonWriter(TOutBuffer& out, bool parts = false) : out_(out), parts_(parts) {}
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
+    bool Failed() const override { return out_.Failed(); }
 
 private:
     void PutField(const TDesignRun& run, TField field);
 
     TOutBuffer& out_;
+    bool parts_;
     TNumberMemo<kFieldCount> values_;
 };
+
+// Appends the text as a JSON string, quoted and escaped.
+void PutJsonString(TOutBuffer& out, std::string_view text);

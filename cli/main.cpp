@@ -1,5 +1,6 @@
 // mic3201calc-cli: the calculator's design from a shell, with sweeps and
 // charts. Reads the whole command line first, then does one of three things.
+#include <csignal>
 #include <cstdio>
 #include <span>
 
@@ -8,6 +9,9 @@
 #include "help_text.h"
 
 int main(int argc, char* argv[]) {
+    // Past a file size limit (ulimit -f) a write then fails instead of
+    // killing the program, which says so and leaves no partial file.
+    std::signal(SIGXFSZ, SIG_IGN);
     TCliOptions options;
     try {
         options = ParseArguments(std::span<const char* const>(argv + 1, argc - 1));
@@ -15,11 +19,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "mic3201calc-cli: %s\n", error.what());
         return 2;
     }
-    if (options.help || options.version) {
-        const std::string text(options.help ? HelpText() : VersionText());
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return 0;
-    }
+    if (options.help) return PrintText(HelpText());
+    if (options.version) return PrintText(VersionText());
     if (options.sweeps.empty()) return PrintDesign(options);
     if (!options.chart.empty()) return DrawSweepChart(options);
     return PrintSweep(options);

@@ -18,6 +18,10 @@ void TOutBuffer::PutPadding(std::string_view text, std::size_t width) {
 
 void TOutBuffer::Flush() {
     if (!sink_ || text_.empty()) return;
+    if (failed_) {  // what follows a lost block would be read as if it followed on
+        text_.clear();
+        return;
+    }
     if (std::fwrite(text_.data(), 1, text_.size(), sink_) != text_.size() || std::fflush(sink_) != 0)
         failed_ = true;
     text_.clear();

@@ -33,6 +33,7 @@ TSweepTotals RunSweep(TDesignRun& run, const TBoxTexts& fixed, std::span<const T
         texts[0].Set(ranges[0], i, swept[0]);
         typed[static_cast<int>(swept[0].box)] = swept[0].text;
         for (std::int64_t j = 0; j < inner; ++j) {
+            if (sink.Failed()) return totals;  // the points before could not be written
             if (ranges.size() > 1) {
                 texts[1].Set(ranges[1], j, swept[1]);
                 typed[static_cast<int>(swept[1].box)] = swept[1].text;

@@ -15,6 +15,7 @@ struct TSweepTotals {
 // Runs every point of one range, or of a grid of two (the first range
 // outer, the second inner): each point a fresh design with the fixed texts
 // and the swept values typed, handed to the sink. Reuses one run, so a point
-// costs no allocation beyond what the design itself needs.
+// costs no allocation beyond what the design itself needs. Stops after the
+// point at which the sink's output failed.
 TSweepTotals RunSweep(TDesignRun& run, const TBoxTexts& fixed, std::span<const TSweepRange> ranges,
                       TPointSink& sink);

@@ -19,4 +19,7 @@ class TPointSink {
 public:
     virtual ~TPointSink() = default;
     virtual void Point(const TDesignRun& run, std::span<const TSweptValue> swept) = 0;
+    // Whether the sink's output has failed: the sweep then stops, since no
+    // further point could be written.
+    virtual bool Failed() const { return false; }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design_run.h"
+#include "quoted_argument.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ double ToDouble(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw TRangeError("'" + std::string(text) + "' is beyond the range of a double");
+        throw TRangeError(QuotedArgument(text) + " is beyond the range of a double");
     return value;
 }
 
@@ -132,12 +133,12 @@ TSweepRange TSweepRange::Parse(std::string_view text) {
     const std::string_view name = text.substr(0, equals);
     const std::optional<TField> box = FieldNamed(name);
     if (!box || !IsInputBox(*box))
-        throw TRangeError("'" + std::string(name) +
-                          "' is no input box (u_in, u_led, i_led, u_f, Lin, r_sense)");
+        throw TRangeError(QuotedArgument(name) +
+                          " is no input box (u_in, u_led, i_led, u_f, Lin, r_sense)");
     const std::vector<std::string_view> parts = Split(text.substr(equals + 1), ':');
     if (parts.size() != 3) throw TRangeError("expected NAME=FROM:TO:STEP");
     for (std::string_view part : parts)
-        if (!IsNumberText(part)) throw TRangeError("'" + std::string(part) + "' is not a number");
+        if (!IsNumberText(part)) throw TRangeError(QuotedArgument(part) + " is not a number");
 
     TSweepRange range;
     range.box_ = *box;
@@ -145,8 +146,7 @@ TSweepRange TSweepRange::Parse(std::string_view text) {
     range.to_ = ToDouble(parts[1]);
     range.step_ = ToDouble(parts[2]);
     if (range.step_ == 0) throw TRangeError("STEP is 0");
-    const double span = range.to_ - range.from_;
-    if (span != 0 && (span < 0) != (range.step_ < 0))
+    if (range.to_ != range.from_ && (range.to_ < range.from_) != (range.step_ < 0))
         throw TRangeError("STEP leads away from TO");
 
     const std::optional<TDecimal> from = ToDecimal(parts[0]), to = ToDecimal(parts[1]),
@@ -169,7 +169,13 @@ TSweepRange TSweepRange::Parse(std::string_view text) {
             }
         }
     }
-    const double intervals = std::floor(span / range.step_ + 1e-9);
+    // TO - FROM may exceed the largest double (-1e308 to 1e308); half of it
+    // cannot.
+    const double span = range.to_ - range.from_;
+    const double steps = std::isfinite(span)
+                             ? span / range.step_
+                             : (range.to_ / 2 - range.from_ / 2) / range.step_ * 2;
+    const double intervals = std::floor(steps + 1e-9);
     CheckCount(intervals + 1);
     range.count_ = static_cast<std::int64_t>(intervals) + 1;
     return range;
@@ -177,7 +183,14 @@ TSweepRange TSweepRange::Parse(std::string_view text) {
 
 double TSweepRange::ValueAt(std::int64_t index) const {
     if (decimal_) return static_cast<double>(fromUnits_ + index * stepUnits_) / scale_;
-    const double value = from_ + static_cast<double>(index) * step_;
-    if (index == count_ - 1 && std::abs(value - to_) <= 1e-9 * std::abs(step_)) return to_;
+    const double i = static_cast<double>(index);
+    double value = from_ + i * step_;
+    if (!std::isfinite(value))  // i * STEP beyond the largest double, FROM + i * STEP not
+        value = (from_ / 2 + i * (step_ / 2)) * 2;
+    // The last point may lie up to 1e-9 STEP beyond TO, or round to infinity
+    // there: it is TO.
+    const bool beyond = step_ > 0 ? !(value <= to_) : !(value >= to_);
+    if (beyond || (index == count_ - 1 && std::abs(value - to_) <= 1e-9 * std::abs(step_)))
+        return to_;
     return value;
 }

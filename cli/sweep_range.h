@@ -9,7 +9,8 @@
 // last point when it lies on the grid. Otherwise (very long or huge numbers)
 // point i is FROM + i*STEP in double arithmetic, and TO counts as reached
 // when the last point lies within 1e-9 STEP of it; that point is then TO
-// itself.
+// itself. Either way no point lies beyond TO, even where TO - FROM or
+// i*STEP would exceed the largest double.
 
 #include <cstdint>
 #include <stdexcept>

@@ -7,13 +7,13 @@
 void BoxExit(TDesignState& state, TDesignView& view, TField box, std::string_view text) {
     const TBoxRules& rules = Facts(box).box;
     double& x = Value(state, box);
-    x = TextToField(text);
+    x = TextToField(text, view.DecimalSeparator());
     // The pattern follows the value as typed: an inductance clamped from above
     // 99999 shows "99999", one typed as 99999 shows "99999.0".
     const TPattern pattern = PatternOf(box, x);
     if (x < rules.exitLow.beyond) x = rules.exitLow.to;
     if (x > rules.exitHigh.beyond) x = rules.exitHigh.to;
-    WriteField(state, view, box, FormatFloat(pattern, x));
+    WriteField(state, view, box, FormatFloat(pattern, x, view.DecimalSeparator()));
     Recalculate(state, view);
 }
 
@@ -25,5 +25,5 @@ void WriteStartValues(TDesignState& state, TDesignView& view) {
     const TDesignState defaults;
     for (TField box : {TField::u_in, TField::u_led, TField::u_f, TField::Lin, TField::r_sense,
                        TField::i_led})
-        WriteField(state, view, box, FieldText(box, Value(defaults, box)));
+        WriteField(state, view, box, FieldText(box, Value(defaults, box), view.DecimalSeparator()));
 }

@@ -8,7 +8,7 @@ void WriteField(TDesignState& state, TDesignView& view, TField field, const std:
 
 void BoxChange(TDesignState& state, TDesignView& view, TField box, std::string_view text) {
     const TBoxRules& rules = Facts(box).box;
-    const std::optional<double> number = StrToFloat(text);
+    const std::optional<double> number = StrToFloat(text, view.DecimalSeparator());
     if (!number) WriteField(state, view, box, "");  // runs this rule once more on ""
     double& parameter = Value(state, box);
     parameter = number.value_or(0.0);

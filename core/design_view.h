@@ -31,4 +31,6 @@ public:
     virtual bool ShowsText(TField field, std::string_view text) const = 0;
     virtual void ShowFieldText(TField field, const std::string& text) = 0;
     virtual void SetFieldColor(TField field, TColor color) = 0;
+    // The separator of every number text the fields show and read.
+    virtual TDecimalSeparator DecimalSeparator() const = 0;
 };

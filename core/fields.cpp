@@ -79,8 +79,8 @@ TPattern PatternOf(TField field, double value) {
     return value > facts.wholeNumbersAbove ? TPattern::p0 : facts.pattern;
 }
 
-std::string FieldText(TField field, double value) {
-    std::string text = FormatFloat(PatternOf(field, value), value);
+std::string FieldText(TField field, double value, TDecimalSeparator separator) {
+    std::string text = FormatFloat(PatternOf(field, value), value, separator);
     if (!IsInputBox(field)) {
         const std::string_view unit = Facts(field).unit;
         text.reserve(text.size() + 1 + unit.size());

@@ -75,4 +75,4 @@ std::string SpokenName(TField field);
 
 // A value as the field shows it: its number in the field's pattern, then the
 // unit for a result.
-std::string FieldText(TField field, double value);
+std::string FieldText(TField field, double value, TDecimalSeparator separator = {});

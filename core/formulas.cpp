@@ -1,91 +1,89 @@
 #include "formulas.h"
 
-#include <cmath>
-
 namespace formula {
 
 namespace {
 // Voltage across the inductor while the LX switch conducts.
-double V_L_on(double V_in, double V_sense_avg, double V_led_total, double V_switch) {
+Real V_L_on(Real V_in, Real V_sense_avg, Real V_led_total, Real V_switch) {
     return ((V_in - V_sense_avg) - V_led_total) - V_switch;
 }
 // Voltage across the inductor while the diode conducts.
-double V_L_off(double V_f, double V_sense_avg, double V_led_total) {
+Real V_L_off(Real V_f, Real V_sense_avg, Real V_led_total) {
     return (V_f + V_sense_avg) + V_led_total;
 }
 // The sum of the two, evaluated in this form.
-double V_L_sum(double V_in, double V_f, double V_switch) {
+Real V_L_sum(Real V_in, Real V_f, Real V_switch) {
     return (V_in + V_f) - V_switch;
 }
 // Numerator shared by L_1MHz and L_15kHz.
-double L_numerator(double V_in, double V_led_total, double V_f, double I_led,
-                   double V_sense_avg, double V_switch) {
-    const double a = std::fabs(V_L_off(V_f, V_sense_avg, V_led_total));
-    const double b = V_L_on(V_in, V_sense_avg, V_led_total, V_switch);
+Real L_numerator(Real V_in, Real V_led_total, Real V_f, Real I_led,
+                 Real V_sense_avg, Real V_switch) {
+    const Real a = Abs(V_L_off(V_f, V_sense_avg, V_led_total));
+    const Real b = V_L_on(V_in, V_sense_avg, V_led_total, V_switch);
     return (a * b) * (V_sense_avg / I_led);
 }
 }  // namespace
 
-double V_sense_avg(double V_sense_high, double V_sense_low) {
+Real V_sense_avg(Real V_sense_high, Real V_sense_low) {
     return (V_sense_high + V_sense_low) / 2;
 }
 
-double V_sense_hyst(double V_sense_high, double V_sense_low) {
+Real V_sense_hyst(Real V_sense_high, Real V_sense_low) {
     return V_sense_high - V_sense_low;
 }
 
-double V_switch(double R_switch, double I_led) { return R_switch * I_led; }
+Real V_switch(Real R_switch, Real I_led) { return R_switch * I_led; }
 
-double R_sense_calc(double V_sense_avg, double I_led) { return V_sense_avg / I_led; }
+Real R_sense_calc(Real V_sense_avg, Real I_led) { return V_sense_avg / I_led; }
 
-double L_1MHz(double V_in, double V_led_total, double V_f, double I_led,
-              double V_sense_avg, double V_sense_hyst, double V_switch) {
-    const double d = L_numerator(V_in, V_led_total, V_f, I_led, V_sense_avg, V_switch);
-    const double e = V_L_sum(V_in, V_f, V_switch) * V_sense_hyst;
-    return std::fabs(d / e);
+Real L_1MHz(Real V_in, Real V_led_total, Real V_f, Real I_led,
+            Real V_sense_avg, Real V_sense_hyst, Real V_switch) {
+    const Real d = L_numerator(V_in, V_led_total, V_f, I_led, V_sense_avg, V_switch);
+    const Real e = V_L_sum(V_in, V_f, V_switch) * V_sense_hyst;
+    return Abs(d / e);
 }
 
-double L_15kHz(double V_in, double V_led_total, double V_f, double I_led,
-               double V_sense_avg, double V_sense_hyst, double V_switch) {
-    const double d = L_numerator(V_in, V_led_total, V_f, I_led, V_sense_avg, V_switch);
-    const double e = (0.015 * V_sense_hyst) * V_L_sum(V_in, V_f, V_switch);
-    return std::fabs(d / e);
+Real L_15kHz(Real V_in, Real V_led_total, Real V_f, Real I_led,
+             Real V_sense_avg, Real V_sense_hyst, Real V_switch) {
+    const Real d = L_numerator(V_in, V_led_total, V_f, I_led, V_sense_avg, V_switch);
+    const Real e = (0.015 * V_sense_hyst) * V_L_sum(V_in, V_f, V_switch);
+    return Abs(d / e);
 }
 
-double L_1150kHz(double L_1MHz) { return 0.88 * L_1MHz; }
+Real L_1150kHz(Real L_1MHz) { return 0.88 * L_1MHz; }
 
-double V_in_min(double V_led_total, double V_sense_high, double V_switch) {
+Real V_in_min(Real V_led_total, Real V_sense_high, Real V_switch) {
     return ((V_led_total + V_sense_high) + V_switch) + 0.5;
 }
 
-double I_led_pp(double V_sense_hyst, double R_sense) { return V_sense_hyst / R_sense; }
+Real I_led_pp(Real V_sense_hyst, Real R_sense) { return V_sense_hyst / R_sense; }
 
-double I_led_actual(double V_sense_avg, double R_sense) { return V_sense_avg / R_sense; }
+Real I_led_actual(Real V_sense_avg, Real R_sense) { return V_sense_avg / R_sense; }
 
-double I_sense_peak(double V_sense_high, double R_sense) { return V_sense_high / R_sense; }
+Real I_sense_peak(Real V_sense_high, Real R_sense) { return V_sense_high / R_sense; }
 
-double f_mic3201(double V_in, double V_led_total, double V_f, double R_sense, double L,
-                 double V_sense_avg, double V_sense_hyst, double V_switch) {
-    const double a = std::fabs(V_L_on(V_in, V_sense_avg, V_led_total, V_switch));
-    const double b = V_L_off(V_f, V_sense_avg, V_led_total) * 1000;
-    const double c = (a * b) * R_sense;
-    const double e = (L * V_sense_hyst) * V_L_sum(V_in, V_f, V_switch);
-    return std::fabs(c / e);
+Real f_mic3201(Real V_in, Real V_led_total, Real V_f, Real R_sense, Real L,
+               Real V_sense_avg, Real V_sense_hyst, Real V_switch) {
+    const Real a = Abs(V_L_on(V_in, V_sense_avg, V_led_total, V_switch));
+    const Real b = V_L_off(V_f, V_sense_avg, V_led_total) * 1000;
+    const Real c = (a * b) * R_sense;
+    const Real e = (L * V_sense_hyst) * V_L_sum(V_in, V_f, V_switch);
+    return Abs(c / e);
 }
 
-double T_mic3201(double f_mic3201) { return 1000 / f_mic3201; }
+Real T_mic3201(Real f_mic3201) { return 1000 / f_mic3201; }
 
-double T_r(double L, double I_sense_peak, double V_in, double V_led_total,
-           double V_sense_avg, double V_switch) {
-    return (L * I_sense_peak) / std::fabs(V_L_on(V_in, V_sense_avg, V_led_total, V_switch));
+Real T_r(Real L, Real I_sense_peak, Real V_in, Real V_led_total,
+         Real V_sense_avg, Real V_switch) {
+    return (L * I_sense_peak) / Abs(V_L_on(V_in, V_sense_avg, V_led_total, V_switch));
 }
 
-double T_f(double L, double I_sense_peak, double V_led_total, double V_f,
-           double V_sense_avg) {
+Real T_f(Real L, Real I_sense_peak, Real V_led_total, Real V_f,
+         Real V_sense_avg) {
     // The off-voltage summed in the order V_sense_avg, V_led_total, V_f here.
-    return (L * I_sense_peak) / std::fabs((V_sense_avg + V_led_total) + V_f);
+    return (L * I_sense_peak) / Abs((V_sense_avg + V_led_total) + V_f);
 }
 
-double duty_cycle(double T_r, double T_f) { return (100 * T_r) / (T_r + T_f); }
+Real duty_cycle(Real T_r, Real T_f) { return (100 * T_r) / (T_r + T_f); }
 
 }  // namespace formula

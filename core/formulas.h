@@ -1,42 +1,47 @@
 #pragma once
 
+#include "checked_double.h"
+
 // The circuit formulas of the hysteretic buck converter, one pure function per
 // result. Units: V, A, ohm, µH, kHz, µs, percent. Every sum is evaluated left to
 // right exactly as written, so that every platform computes the same bits; the
 // formulas do not test their divisors (Recalculate orders its checks so that
-// they are non-zero, and traps the few cases where they are not).
+// they are non-zero, and reports the few cases where they are not from the
+// faults their values carry).
 namespace formula {
 
-double V_sense_avg(double V_sense_high, double V_sense_low);
-double V_sense_hyst(double V_sense_high, double V_sense_low);
-double V_switch(double R_switch, double I_led);
-double R_sense_calc(double V_sense_avg, double I_led);
+using Real = TCheckedDouble;
+
+Real V_sense_avg(Real V_sense_high, Real V_sense_low);
+Real V_sense_hyst(Real V_sense_high, Real V_sense_low);
+Real V_switch(Real R_switch, Real I_led);
+Real R_sense_calc(Real V_sense_avg, Real I_led);
 
 // Inductance for 1 MHz switching. The on-voltage may be negative here (the
 // supply has not been tested yet); the whole quotient is taken absolute.
-double L_1MHz(double V_in, double V_led_total, double V_f, double I_led,
-              double V_sense_avg, double V_sense_hyst, double V_switch);
+Real L_1MHz(Real V_in, Real V_led_total, Real V_f, Real I_led,
+            Real V_sense_avg, Real V_sense_hyst, Real V_switch);
 // Inductance for 15 kHz switching; 0.015 scales the hysteresis first.
-double L_15kHz(double V_in, double V_led_total, double V_f, double I_led,
-               double V_sense_avg, double V_sense_hyst, double V_switch);
+Real L_15kHz(Real V_in, Real V_led_total, Real V_f, Real I_led,
+             Real V_sense_avg, Real V_sense_hyst, Real V_switch);
 // Inductance used above 1150 kHz: 0.88 (not 1/1.15) gives about 1136 kHz.
-double L_1150kHz(double L_1MHz);
+Real L_1150kHz(Real L_1MHz);
 // Lowest supply that still drives the string, with 0.5 V margin.
-double V_in_min(double V_led_total, double V_sense_high, double V_switch);
+Real V_in_min(Real V_led_total, Real V_sense_high, Real V_switch);
 
-double I_led_pp(double V_sense_hyst, double R_sense);
-double I_led_actual(double V_sense_avg, double R_sense);
-double I_sense_peak(double V_sense_high, double R_sense);
+Real I_led_pp(Real V_sense_hyst, Real R_sense);
+Real I_led_actual(Real V_sense_avg, Real R_sense);
+Real I_sense_peak(Real V_sense_high, Real R_sense);
 
-double f_mic3201(double V_in, double V_led_total, double V_f, double R_sense, double L,
-                 double V_sense_avg, double V_sense_hyst, double V_switch);
-double T_mic3201(double f_mic3201);
+Real f_mic3201(Real V_in, Real V_led_total, Real V_f, Real R_sense, Real L,
+               Real V_sense_avg, Real V_sense_hyst, Real V_switch);
+Real T_mic3201(Real f_mic3201);
 
 // Rise and fall times of the LED current when PWM dimming switches it.
-double T_r(double L, double I_sense_peak, double V_in, double V_led_total,
-           double V_sense_avg, double V_switch);
-double T_f(double L, double I_sense_peak, double V_led_total, double V_f,
-           double V_sense_avg);
-double duty_cycle(double T_r, double T_f);
+Real T_r(Real L, Real I_sense_peak, Real V_in, Real V_led_total,
+         Real V_sense_avg, Real V_switch);
+Real T_f(Real L, Real I_sense_peak, Real V_led_total, Real V_f,
+         Real V_sense_avg);
+Real duty_cycle(Real T_r, Real T_f);
 
 }  // namespace formula

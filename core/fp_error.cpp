@@ -1,7 +1,5 @@
 #include "fp_error.h"
 
-#include <cfenv>
-
 namespace {
 const char* MessageOf(EFloatingPointError::Kind kind) {
     switch (kind) {
@@ -16,11 +14,11 @@ const char* MessageOf(EFloatingPointError::Kind kind) {
 EFloatingPointError::EFloatingPointError(Kind kind)
     : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
-void ThrowOnFloatingPointFault(int raisedFlags) {
+void ThrowOnFloatingPointFault(unsigned faults) {
     using Kind = EFloatingPointError::Kind;
-    if (raisedFlags & FE_OVERFLOW) throw EFloatingPointError(Kind::Overflow);
-    if (raisedFlags & FE_DIVBYZERO) throw EFloatingPointError(Kind::ZeroDivide);
-    if (raisedFlags & FE_INVALID) throw EFloatingPointError(Kind::InvalidOp);
+    if (faults & TCheckedDouble::kOverflow) throw EFloatingPointError(Kind::Overflow);
+    if (faults & TCheckedDouble::kZeroDivide) throw EFloatingPointError(Kind::ZeroDivide);
+    if (faults & TCheckedDouble::kInvalid) throw EFloatingPointError(Kind::InvalidOp);
 }
 
 std::string ErrorBoxText(const std::string& message) {

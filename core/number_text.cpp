@@ -5,11 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
-
-std::string g_separator = ".";
 
 constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
     std::array<uint64_t, 20> powers{};
@@ -24,15 +24,43 @@ constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
 // One UTF-8 character at most.
 constexpr size_t kLongestSeparator = 4;
 
+// The library's exact conversions between doubles and decimal texts. Where
+// its <charconv> has no floating-point conversions (the C++ library of the
+// WebAssembly toolchain), the C library's do the same in the "C" locale that
+// such a process never leaves.
+#if defined(__cpp_lib_to_chars)
+const char* ScientificDigits(char* buf, size_t size, double magnitude) {
+    return std::to_chars(buf, buf + size, magnitude, std::chars_format::scientific, 17).ptr;
+}
+
+// False when the value lies beyond the range of a double or too close to zero.
+bool ReadCanonical(const std::string& text, double& value) {
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), last, value);
+    return ec == std::errc() && ptr == last;
+}
+#else
+const char* ScientificDigits(char* buf, size_t size, double magnitude) {
+    return buf + std::snprintf(buf, size, "%.17e", magnitude);
+}
+
+bool ReadCanonical(const std::string& text, double& value) {
+    value = std::strtod(text.c_str(), nullptr);
+    return !std::isinf(value) && value != 0;  // the text has a non-zero digit
+}
+#endif
+
 // A text written from its last character back to its first and turned into
 // a string once; the longest is a minus, 18 digits, a separator and three
 // decimals.
 class TTextFromRight {
 public:
+    explicit TTextFromRight(TDecimalSeparator separator = {}) : separator_(separator) {}
+
     void Put(char c) { *--first_ = c; }
 
     void PutSeparator() {
-        const std::string& separator = g_separator;
+        const std::string_view separator = separator_.Text();
         for (size_t i = separator.size(); i-- > 0;) Put(separator[i]);
     }
 
@@ -64,14 +92,16 @@ public:
     }
 
 private:
+    TDecimalSeparator separator_;
     char chars_[1 + 18 + kLongestSeparator + 3];
     char* first_ = chars_ + sizeof chars_;
 };
 
 // The text of digits x 10^zeros / 10^decimals with `decimals` decimals
 // (zeros <= decimals).
-std::string PatternText(bool negative, uint64_t digits, int zeros, int decimals) {
-    TTextFromRight text;
+std::string PatternText(bool negative, uint64_t digits, int zeros, int decimals,
+                        TDecimalSeparator separator) {
+    TTextFromRight text(separator);
     for (int i = 0; i < zeros; ++i) text.Put('0');
     if (decimals > 0) {
         digits = text.PutDigits(digits, decimals - zeros);
@@ -110,14 +140,13 @@ uint64_t EightDigits(const char* chars) {
 TExpansion Expand18(double magnitude) {
     char buf[32];
     // d.ddddddddddddddddde+XXX: one digit, point, 17 digits, exponent.
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude,
-                                   std::chars_format::scientific, 17);
+    const char* const end = ScientificDigits(buf, sizeof buf, magnitude);
     buf[1] = buf[0];  // the 18 digits side by side from buf + 1
     TExpansion x;
     x.digits = static_cast<uint64_t>((buf[1] - '0') * 10 + (buf[2] - '0')) * kPowersOfTen[16] +
                EightDigits(buf + 3) * kPowersOfTen[8] + EightDigits(buf + 11);
     int exponent = 0;
-    for (const char* p = buf + 21; p < res.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    for (const char* p = buf + 21; p < end; ++p) exponent = exponent * 10 + (*p - '0');
     x.E = exponent + 1;  // the magnitude is at least 1: no minus sign
     return x;
 }
@@ -131,7 +160,7 @@ uint64_t KeepDigits(uint64_t digits, int kept) {
 
 // General form for magnitudes of 10^18 and above: 15 significant digits,
 // trailing zeros dropped.
-std::string GeneralForm(TExpansion x, bool negative) {
+std::string GeneralForm(TExpansion x, bool negative, TDecimalSeparator separator) {
     uint64_t kept = KeepDigits(x.digits, 15);
     int exponent = x.E - 1;
     if (kept == kPowersOfTen[15]) {
@@ -141,7 +170,7 @@ std::string GeneralForm(TExpansion x, bool negative) {
     // At most 14 trailing zeros: dropped in steps of 8, 4, 2 and 1.
     for (const int step : {8, 4, 2, 1})
         if (kept % kPowersOfTen[step] == 0) kept /= kPowersOfTen[step];
-    TTextFromRight text;
+    TTextFromRight text(separator);
     text.PutNumber(static_cast<uint64_t>(exponent));
     text.Put('E');
     const int count = DigitCount(kept);
@@ -155,14 +184,14 @@ std::string GeneralForm(TExpansion x, bool negative) {
 }
 
 // Magnitudes of 10^14 and above (finite) through their 18-digit expansion.
-std::string FormatExpanded(int decimals, double value) {
+std::string FormatExpanded(int decimals, double value, TDecimalSeparator separator) {
     const TExpansion x = Expand18(std::fabs(value));
     const bool negative = std::signbit(value);
-    if (x.E > 18) return GeneralForm(x, negative);
+    if (x.E > 18) return GeneralForm(x, negative, separator);
 
     const int kept = x.E + decimals;
-    if (kept < 18) return PatternText(negative, KeepDigits(x.digits, kept), 0, decimals);
-    return PatternText(negative, x.digits, kept - 18, decimals);  // zeros after all 18 digits
+    if (kept < 18) return PatternText(negative, KeepDigits(x.digits, kept), 0, decimals, separator);
+    return PatternText(negative, x.digits, kept - 18, decimals, separator);  // zeros after all 18 digits
 }
 
 // Below this magnitude a text has at most 17 digits up to its last decimal.
@@ -178,7 +207,8 @@ constexpr double kScaledLimit = 1e14;
 // more binary places its expansion ends in 25 or 75, and a half has at most
 // 15 digits), so no tie of the 18-digit rounding decides here.
 uint64_t RoundScaled(double magnitude, int decimals) {
-    const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+    uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const int biasedExponent = static_cast<int>(bits >> 52);
     uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
     if (biasedExponent != 0) mantissa |= uint64_t{1} << 52;
@@ -232,16 +262,12 @@ std::optional<double> ConvertParts(bool negative, std::string_view intDigits,
     canonical += std::to_string(exponent);
 
     double value = 0;
-    const char* first = canonical.data();
-    const char* last = first + canonical.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc::result_out_of_range) {
+    if (!ReadCanonical(canonical, value)) {
         // Beyond the range of a double is not a number; too small for it is
         // the nearest double, a zero of the text's sign.
         if (DecimalExponent(intDigits, fracDigits, exponent) > 0) return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || ptr != last) return std::nullopt;
     return value;
 }
 
@@ -252,20 +278,20 @@ constexpr std::array<double, 23> kExactPowersOfTen = {
 
 }  // namespace
 
-std::string FormatFloat(TPattern pattern, double value) {
+std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separator) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     const int decimals = Decimals(pattern);
     const double magnitude = std::fabs(value);
-    if (!(magnitude < kScaledLimit)) return FormatExpanded(decimals, value);
+    if (!(magnitude < kScaledLimit)) return FormatExpanded(decimals, value, separator);
 
     const uint64_t rounded = RoundScaled(magnitude, decimals);
-    return PatternText(std::signbit(value) && rounded != 0, rounded, 0, decimals);
+    return PatternText(std::signbit(value) && rounded != 0, rounded, 0, decimals, separator);
 }
 
-std::optional<double> StrToFloat(std::string_view text) {
-    const std::string_view sep = g_separator;
+std::optional<double> StrToFloat(std::string_view text, TDecimalSeparator separator) {
+    const std::string_view sep = separator.Text();
     size_t i = 0;
     const size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -325,21 +351,23 @@ std::optional<double> StrToFloat(std::string_view text) {
     return ConvertParts(negative, intDigits, fracDigits, exponent);
 }
 
-double TextToField(std::string_view text) { return StrToFloat(text).value_or(0.0); }
-
-const std::string& DecimalSeparator() { return g_separator; }
-
-void SetDecimalSeparator(std::string_view separator) {
-    g_separator = separator.size() <= kLongestSeparator ? separator : ".";
+double TextToField(std::string_view text, TDecimalSeparator separator) {
+    return StrToFloat(text, separator).value_or(0.0);
 }
 
-std::string SeparatorFromLocalePoint(std::string_view localePoint) {
-    if (localePoint.empty()) return ".";
+TDecimalSeparator::TDecimalSeparator(std::string_view separator) {
+    if (separator.size() > kLongestSeparator) return;
+    separator.copy(bytes_, separator.size());
+    size_ = static_cast<unsigned char>(separator.size());
+}
+
+TDecimalSeparator SeparatorFromLocalePoint(std::string_view localePoint) {
+    if (localePoint.empty()) return {};
     const unsigned char lead = static_cast<unsigned char>(localePoint[0]);
     const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
                         : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length != localePoint.size()) return ".";
+    if (length != localePoint.size()) return {};
     for (size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(localePoint[i]) >> 6) != 0x2) return ".";
-    return std::string(localePoint);
+        if ((static_cast<unsigned char>(localePoint[i]) >> 6) != 0x2) return {};
+    return TDecimalSeparator(localePoint);
 }

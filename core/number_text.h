@@ -13,27 +13,41 @@
 
 enum class TPattern { p0, p0_0, p0_00, p0_000 };
 
+// The decimal separator that formatting and parsing share: one character,
+// UTF-8 encoded, the full stop unless a view or caller gives another. A text
+// longer than four bytes cannot be one character: the full stop is used
+// instead. Small enough to pass by value.
+class TDecimalSeparator {
+public:
+    TDecimalSeparator() = default;
+    explicit TDecimalSeparator(std::string_view separator);
+
+    std::string_view Text() const { return {bytes_, size_}; }
+    friend bool operator==(const TDecimalSeparator& a, const TDecimalSeparator& b) {
+        return a.Text() == b.Text();
+    }
+
+private:
+    char bytes_[4] = {'.'};
+    unsigned char size_ = 1;
+};
+
+// The separator to use for a locale's decimal point: the point itself when it
+// is exactly one character, else the full stop.
+TDecimalSeparator SeparatorFromLocalePoint(std::string_view localePoint);
+
 constexpr int Decimals(TPattern pattern) { return static_cast<int>(pattern); }
 
-std::string FormatFloat(TPattern pattern, double value);
+std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separator = {});
 
 // Parses a number in the window's grammar: blanks (spaces only), an optional
 // sign, digits with at most one decimal separator (a lone separator is 0), an
 // optional exponent E/e with optional sign, blanks. Returns nothing when the
 // text is not a number or its value lies beyond the range of a double; a value
 // too small for a double becomes the nearest double. Never throws.
-std::optional<double> StrToFloat(std::string_view text);
+std::optional<double> StrToFloat(std::string_view text, TDecimalSeparator separator = {});
 
 // A box's text as its design field reads it: a text that is not a number
 // reads as +0.0.
-double TextToField(std::string_view text);
+double TextToField(std::string_view text, TDecimalSeparator separator = {});
 
-// The process-wide decimal separator shared by formatting and parsing: one
-// character (UTF-8 encoded), by default the full stop. A text longer than
-// four bytes cannot be one character: the full stop is used instead.
-const std::string& DecimalSeparator();
-void SetDecimalSeparator(std::string_view separator);
-
-// The separator to use for a locale's decimal point: the point itself when it
-// is exactly one character, else the full stop.
-std::string SeparatorFromLocalePoint(std::string_view localePoint);

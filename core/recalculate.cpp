@@ -46,7 +46,9 @@ private:
 
     // Shows a field's parameter or result in its pattern; a box whose text
     // changes stores the value as its text reads.
-    void Show(TField field) { WriteField(s, v, field, FieldText(field, Value(s, field))); }
+    void Show(TField field) {
+        WriteField(s, v, field, FieldText(field, Value(s, field), v.DecimalSeparator()));
+    }
 
     void Flag(TField field, std::initializer_list<const char*> lines) {
         for (const char* line : lines) v.AddMessage(line);
@@ -201,7 +203,7 @@ private:
     // write-back of Lin in Inductance, it never switches to whole numbers
     // above 99999.
     void ShowCorrectedL() {
-        WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L));
+        WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L, v.DecimalSeparator()));
         v.SetFieldColor(TField::Lin, TColor::clFuchsia);
     }
 

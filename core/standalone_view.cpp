@@ -1,21 +1,33 @@
 #include "standalone_view.h"
 
-TStandaloneView::TStandaloneView() {
+TStandaloneView::TStandaloneView(TDecimalSeparator separator, THistory history)
+    : separator_(separator), keepsHistory_(history == THistory::Kept) {
     for (int i = 0; i < kFieldCount; ++i) texts[i] = Facts(static_cast<TField>(i)).startText;
     for (int i = 0; i < kInputBoxCount; ++i) colors[i] = TColor::clInfoBk;
 }
 
-void TStandaloneView::ShowFieldText(TField field, const std::string& text) {
-    texts[static_cast<int>(field)] = text;
-    history.push_back(std::string(FieldName(field)) + '=' + text);
+void TStandaloneView::ClearMessages() {
+    lineCount_ = 0;
+    if (keepsHistory_) history.emplace_back("clear");
 }
 
-void TStandaloneView::ClearMessages() {
-    messages.clear();
-    history.emplace_back("clear");
+void TStandaloneView::AddMessage(std::string_view line) {
+    if (lineCount_ == lines_.size()) lines_.emplace_back();
+    lines_[lineCount_++].assign(line);
+}
+
+void TStandaloneView::ShowFieldText(TField field, const std::string& text) {
+    texts[static_cast<int>(field)] = text;
+    if (keepsHistory_) history.push_back(std::string(FieldName(field)) + '=' + text);
 }
 
 void TStandaloneView::SetFieldColor(TField field, TColor color) {
     colors[static_cast<int>(field)] = color;
-    history.push_back(std::string(FieldName(field)) + ':' + std::string(ColorName(color)));
+    if (keepsHistory_) history.push_back(std::string(FieldName(field)) + ':' + std::string(ColorName(color)));
+}
+
+void TStandaloneView::ShowAs(const TStandaloneView& other) {
+    texts = other.texts;
+    colors = other.colors;
+    lineCount_ = 0;
 }

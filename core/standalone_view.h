@@ -2,31 +2,45 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "design_view.h"
 
 // A view without a window: it holds the sixteen texts, the colours set so far
-// and the message lines, starting as the window is built.
+// and the message lines, starting as the window is built. Message lines keep
+// their strings from pass to pass, so that a sweep allocates nothing.
 class TStandaloneView : public TDesignView {
 public:
-    TStandaloneView();
+    enum class THistory { Off, Kept };
+
+    explicit TStandaloneView(TDecimalSeparator separator = {}, THistory history = THistory::Off);
 
     void ClearMessages() override;
-    void AddMessage(std::string_view line) override { messages.emplace_back(line); }
+    void AddMessage(std::string_view line) override;
     bool ShowsText(TField field, std::string_view text) const override { return Text(field) == text; }
     void ShowFieldText(TField field, const std::string& text) override;
     void SetFieldColor(TField field, TColor color) override;
+    TDecimalSeparator DecimalSeparator() const override { return separator_; }
 
     const std::string& Text(TField field) const { return texts[static_cast<int>(field)]; }
     // Colour last set; nothing while a field keeps its colour from the window's design.
     std::optional<TColor> Color(TField field) const { return colors[static_cast<int>(field)]; }
+    std::span<const std::string> Messages() const { return {lines_.data(), lineCount_}; }
+    // Texts and colours as another view shows them; no message lines.
+    void ShowAs(const TStandaloneView& other);
 
     std::array<std::string, kFieldCount> texts;
     std::array<std::optional<TColor>, kFieldCount> colors;
-    std::vector<std::string> messages;
-    // Every change in order: "u_in=12.35" for a changed text, "u_in:clRed"
-    // for a colour, "clear" when the messages are cleared (a pass starts).
+    // With THistory::Kept, every change in order: "u_in=12.35" for a changed
+    // text, "u_in:clRed" for a colour, "clear" when the messages are cleared
+    // (a pass starts).
     std::vector<std::string> history;
+
+private:
+    TDecimalSeparator separator_;
+    bool keepsHistory_;
+    std::vector<std::string> lines_;
+    std::size_t lineCount_ = 0;
 };

@@ -24,9 +24,9 @@ int SignificantDigits(const std::string& text) {
     return count;
 }
 
-void CheckPattern(double value, TPattern pattern) {
-    const std::string text = FormatFloat(pattern, value);
-    const std::string& sep = DecimalSeparator();
+void CheckPattern(double value, TPattern pattern, TDecimalSeparator separator) {
+    const std::string text = FormatFloat(pattern, value, separator);
+    const std::string sep(separator.Text());
     if (std::isnan(value)) return FuzzCheck(text == "NAN", "NAN shows as NAN", text);
     if (std::isinf(value))
         return FuzzCheck(text == (value < 0 ? "-INF" : "INF"), "infinity shows as INF", text);
@@ -41,7 +41,7 @@ void CheckPattern(double value, TPattern pattern) {
     // The text stands for the value: within half a unit of the last decimal
     // (15 significant digits in the general form), plus the rounding of the
     // 18-digit expansion and of parsing.
-    const std::optional<double> back = StrToFloat(text);
+    const std::optional<double> back = StrToFloat(text, separator);
     if (!back) {
         FuzzCheck(huge && std::fabs(value) > 1.797693134862315e308,
                   "only the largest doubles round past the double range", text);
@@ -52,7 +52,7 @@ void CheckPattern(double value, TPattern pattern) {
     FuzzCheck(std::fabs(*back - value) <= tolerance, "the text reads back near the value", text);
 
     if (!huge && SignificantDigits(text) <= 15)
-        FuzzCheck(FormatFloat(pattern, *back) == text, "a short pattern text survives a round trip",
+        FuzzCheck(FormatFloat(pattern, *back, separator) == text, "a short pattern text survives a round trip",
                   text);
 }
 
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < sizeof(double)) return 0;
     double value;
     std::memcpy(&value, data, sizeof value);
-    SetDecimalSeparator(size > sizeof value && (data[sizeof value] & 1) ? "," : ".");
+    const TDecimalSeparator separator(size > sizeof value && (data[sizeof value] & 1) ? "," : ".");
     for (TPattern pattern : {TPattern::p0, TPattern::p0_0, TPattern::p0_00, TPattern::p0_000})
-        CheckPattern(value, pattern);
+        CheckPattern(value, pattern, separator);
     return 0;
 }

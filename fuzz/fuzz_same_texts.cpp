@@ -20,9 +20,8 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void CheckFormat(double value) {
     for (const char* separator : kSeparators) {
-        SetDecimalSeparator(separator);
         for (TPattern pattern : {TPattern::p0, TPattern::p0_0, TPattern::p0_00, TPattern::p0_000}) {
-            const std::string text = FormatFloat(pattern, value);
+            const std::string text = FormatFloat(pattern, value, TDecimalSeparator(separator));
             const std::string before = previous::FormatFloat(pattern, value, separator);
             if (text == before) continue;
             char detail[160];
@@ -35,8 +34,7 @@ void CheckFormat(double value) {
 
 void CheckParse(std::string_view text) {
     for (const char* separator : kSeparators) {
-        SetDecimalSeparator(separator);
-        const std::optional<double> value = StrToFloat(text);
+        const std::optional<double> value = StrToFloat(text, TDecimalSeparator(separator));
         const std::optional<double> before = previous::StrToFloat(text, separator);
         FuzzCheck(value.has_value() == before.has_value() && (!value || SameBits(*value, *before)),
                   "StrToFloat reads the same value as before", text);

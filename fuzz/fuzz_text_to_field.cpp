@@ -16,14 +16,14 @@ namespace {
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void CheckWithSeparator(std::string_view text, const char* sep) {
-    SetDecimalSeparator(sep);
-    const std::optional<double> parsed = StrToFloat(text);
+    const TDecimalSeparator separator(sep);
+    const std::optional<double> parsed = StrToFloat(text, separator);
     const std::optional<double> expected = ReferenceNumber(text, sep);
     FuzzCheck(parsed.has_value() == expected.has_value(),
               parsed ? "StrToFloat accepts only what the grammar accepts"
                      : "StrToFloat accepts everything the grammar accepts",
               text);
-    const double field = TextToField(text);
+    const double field = TextToField(text, separator);
     if (parsed) {
         FuzzCheck(std::isfinite(*parsed), "an accepted text's value is finite", text);
         FuzzCheck(SameBits(*parsed, *expected), "the value is the nearest double", text);

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target mic3201calc-cli >/dev/null
+cmake --build "$build" -j"${MIC_JOBS:-$(nproc)}" --target mic3201calc-cli >/dev/null
 "$build/cli/mic3201calc-cli" --u_led 9.6 --i_led 0.35 --r_sense 0.56 --Lin 68 \
     --sweep u_in=6:24:0.25 --chart "$root/docs/example_chart.png"
 echo "$root/docs/example_chart.png"

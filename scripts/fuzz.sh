@@ -11,8 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-${FUZZ_SECONDS:-30}}"
-jobs="${MIC_JOBS:-2}"
-targets=(text_to_field format same_texts pass)
+jobs="${MIC_JOBS:-$(nproc)}"
+targets=(text_to_field format same_texts pass fault_detection)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIC_FUZZ=ON -DMIC_BUILD_UI=OFF -DMIC_BUILD_BENCH=OFF >/dev/null

@@ -11,8 +11,12 @@ packages=(
   xvfb xdotool x11-utils imagemagick librsvg2-bin xauth time
   fonts-liberation fonts-comfortaa
   locales
+  # the chart module's test in a namespace without /proc (unshare, mount)
+  util-linux mount
   # the .deb and its checks
   dpkg-dev file desktop-file-utils appstream lintian
+  # the core built for WebAssembly and its tests under Node.js
+  emscripten node-acorn
   # the screen reader check (AT-SPI)
   at-spi2-core gsettings-desktop-schemas python3-pyatspi dbus
   # what a screen reader says (Orca's log), and a real window manager's frame

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ui="${MIC_SANITIZE_UI:-ON}"
-jobs="${MIC_JOBS:-2}"
+jobs="${MIC_JOBS:-$(nproc)}"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIC_SANITIZE=ON -DMIC_BUILD_UI="$ui" -DMIC_BUILD_BENCH=OFF >/dev/null

@@ -31,7 +31,7 @@ TEST_P(ChangeRule, StoresColoursAndClamps) {
     EXPECT_EQ(c.shown, d.view.Text(c.box));
     EXPECT_EQ(c.value, Value(d.state, c.box));
     EXPECT_EQ(c.color, d.view.Color(c.box));
-    EXPECT_TRUE(d.view.messages.empty()) << "typing never recalculates";
+    EXPECT_TRUE(d.Messages().empty()) << "typing never recalculates";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,18 +69,16 @@ TEST(ChangeRule, TextThatIsNotANumberEmptiesTheBoxOnce) {
 }
 
 TEST(StartValues, OnlyTheSenseResistorTextChanges) {
-    TScopedSeparator separator(".");
     TDesignState state;
-    TStandaloneView view;
+    TStandaloneView view(TDecimalSeparator("."), TStandaloneView::THistory::Kept);
     WriteStartValues(state, view);
     EXPECT_EQ(std::vector<std::string>({"r_sense=0.280", "r_sense:clInfoBk"}), view.history);
     EXPECT_EQ(0.28, state.R_sense);
 }
 
 TEST(StartValues, CommaSeparatorRewritesAllSixBoxes) {
-    TScopedSeparator separator(",");
     TDesignState state;
-    TStandaloneView view;
+    TStandaloneView view(TDecimalSeparator(","), TStandaloneView::THistory::Kept);
     WriteStartValues(state, view);
     const std::vector<std::pair<F, std::string>> shown = {
         {F::u_in, "12,00"}, {F::u_led, "6,80"}, {F::i_led, "0,700"},
@@ -121,7 +119,7 @@ TEST_P(ExitRule, ClampsWritesBackThenRecalculatesOnce) {
     ASSERT_NE(pass, d.view.history.end()) << "no recalculation";
     EXPECT_EQ(1, std::count(d.view.history.begin(), d.view.history.end(), "clear"));
     EXPECT_EQ(c.beforePass, std::vector<std::string>(d.view.history.begin(), pass));
-    EXPECT_EQ(msg::Prompt, d.view.messages.back());
+    EXPECT_EQ(msg::Prompt, d.Messages().back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,9 +150,9 @@ TEST(KeyRule, EnterRecalculatesWithoutClampOtherKeysDoNothing) {
     TDesignFixture d;
     d.Type(F::u_led, "25");
     BoxKeyPress(d.state, d.view, 'a');
-    EXPECT_TRUE(d.view.messages.empty());
+    EXPECT_TRUE(d.Messages().empty());
     BoxKeyPress(d.state, d.view, '\r');
-    EXPECT_EQ(msg::Prompt, d.view.messages.back());
+    EXPECT_EQ(msg::Prompt, d.Messages().back());
     EXPECT_EQ("25.00", d.view.Text(F::u_led));  // no exit clamp to 20
 }
 

@@ -19,22 +19,22 @@ struct TResults {
 TResults Evaluate(const TDesignState& s) {
     using namespace formula;
     TResults r{};
-    r.V_sense_avg = V_sense_avg(s.V_sense_high, s.V_sense_low);
-    r.V_sense_hyst = V_sense_hyst(s.V_sense_high, s.V_sense_low);
-    r.V_switch = V_switch(s.R_switch, s.I_led);
-    r.R_sense_calc = R_sense_calc(r.V_sense_avg, s.I_led);
-    r.L_1MHz = L_1MHz(s.V_in, s.V_led_total, s.V_f, s.I_led, r.V_sense_avg, r.V_sense_hyst, r.V_switch);
-    r.L_15kHz = L_15kHz(s.V_in, s.V_led_total, s.V_f, s.I_led, r.V_sense_avg, r.V_sense_hyst, r.V_switch);
-    r.L_1150kHz = L_1150kHz(r.L_1MHz);
-    r.V_in_min = V_in_min(s.V_led_total, s.V_sense_high, r.V_switch);
-    r.I_led_pp = I_led_pp(r.V_sense_hyst, s.R_sense);
-    r.I_led_actual = I_led_actual(r.V_sense_avg, s.R_sense);
-    r.I_sense_peak = I_sense_peak(s.V_sense_high, s.R_sense);
-    r.f = f_mic3201(s.V_in, s.V_led_total, s.V_f, s.R_sense, s.L, r.V_sense_avg, r.V_sense_hyst, r.V_switch);
-    r.T = T_mic3201(r.f);
-    r.T_r = T_r(s.L, r.I_sense_peak, s.V_in, s.V_led_total, r.V_sense_avg, r.V_switch);
-    r.T_f = T_f(s.L, r.I_sense_peak, s.V_led_total, s.V_f, r.V_sense_avg);
-    r.duty = duty_cycle(r.T_r, r.T_f);
+    r.V_sense_avg = V_sense_avg(s.V_sense_high, s.V_sense_low).Value();
+    r.V_sense_hyst = V_sense_hyst(s.V_sense_high, s.V_sense_low).Value();
+    r.V_switch = V_switch(s.R_switch, s.I_led).Value();
+    r.R_sense_calc = R_sense_calc(r.V_sense_avg, s.I_led).Value();
+    r.L_1MHz = L_1MHz(s.V_in, s.V_led_total, s.V_f, s.I_led, r.V_sense_avg, r.V_sense_hyst, r.V_switch).Value();
+    r.L_15kHz = L_15kHz(s.V_in, s.V_led_total, s.V_f, s.I_led, r.V_sense_avg, r.V_sense_hyst, r.V_switch).Value();
+    r.L_1150kHz = L_1150kHz(r.L_1MHz).Value();
+    r.V_in_min = V_in_min(s.V_led_total, s.V_sense_high, r.V_switch).Value();
+    r.I_led_pp = I_led_pp(r.V_sense_hyst, s.R_sense).Value();
+    r.I_led_actual = I_led_actual(r.V_sense_avg, s.R_sense).Value();
+    r.I_sense_peak = I_sense_peak(s.V_sense_high, s.R_sense).Value();
+    r.f = f_mic3201(s.V_in, s.V_led_total, s.V_f, s.R_sense, s.L, r.V_sense_avg, r.V_sense_hyst, r.V_switch).Value();
+    r.T = T_mic3201(r.f).Value();
+    r.T_r = T_r(s.L, r.I_sense_peak, s.V_in, s.V_led_total, r.V_sense_avg, r.V_switch).Value();
+    r.T_f = T_f(s.L, r.I_sense_peak, s.V_led_total, s.V_f, r.V_sense_avg).Value();
+    r.duty = duty_cycle(r.T_r, r.T_f).Value();
     return r;
 }
 

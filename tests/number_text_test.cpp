@@ -6,16 +6,11 @@
 #include <string>
 
 #include "number_text.h"
-#include "support/scoped_separator.h"
 
 namespace {
 
-// Every test here starts and ends with the full stop as separator, whatever
-// the machine's locale says.
-class NumberText : public testing::Test {
-protected:
-    TScopedSeparator separator_{"."};
-};
+// The full stop is the separator unless a test gives another.
+class NumberText : public testing::Test {};
 
 struct TFormatCase {
     double value;
@@ -135,35 +130,38 @@ TEST_F(NumberText, ShortTextsReachTheNearestDouble) {
 }
 
 TEST_F(NumberText, CommaSeparatorGroup) {
-    SetDecimalSeparator(",");
-    EXPECT_EQ("0,700", FormatFloat(TPattern::p0_000, 0.7));
-    EXPECT_EQ("1E18", FormatFloat(TPattern::p0_00, 1e18));
-    EXPECT_EQ("-2,5E20", FormatFloat(TPattern::p0, -2.5e20));
-    EXPECT_EQ(0.7, *StrToFloat("0,7"));
-    EXPECT_EQ(0.0, *StrToFloat(","));
-    EXPECT_FALSE(StrToFloat("0.7").has_value());
-    EXPECT_FALSE(StrToFloat("1.000,5").has_value());
+    const TDecimalSeparator comma(",");
+    EXPECT_EQ("0,700", FormatFloat(TPattern::p0_000, 0.7, comma));
+    EXPECT_EQ("1E18", FormatFloat(TPattern::p0_00, 1e18, comma));
+    EXPECT_EQ("-2,5E20", FormatFloat(TPattern::p0, -2.5e20, comma));
+    EXPECT_EQ("1,23456789012346E20", FormatFloat(TPattern::p0, 1.2345678901234567e20, comma));
+    EXPECT_EQ(0.7, *StrToFloat("0,7", comma));
+    EXPECT_EQ(0.0, *StrToFloat(",", comma));
+    EXPECT_FALSE(StrToFloat("0.7", comma).has_value());
+    EXPECT_FALSE(StrToFloat("1.000,5", comma).has_value());
+    EXPECT_EQ(0.0, TextToField("0.7", comma));
+    EXPECT_EQ("0.700", FormatFloat(TPattern::p0_000, 0.7));  // the default stays the full stop
 }
 
 TEST_F(NumberText, SeparatorLongerThanOneCharacterIsRefused) {
-    SetDecimalSeparator("\u066B\u066B\u066B");  // three characters, six bytes
-    EXPECT_EQ(".", DecimalSeparator());
-    EXPECT_EQ("12.50", FormatFloat(TPattern::p0_00, 12.5));
+    const TDecimalSeparator refused("\u066B\u066B\u066B");  // three characters, six bytes
+    EXPECT_EQ(".", refused.Text());
+    EXPECT_EQ("12.50", FormatFloat(TPattern::p0_00, 12.5, refused));
 }
 
 TEST_F(NumberText, MultiByteSeparator) {
-    SetDecimalSeparator("\u066B");  // Arabic decimal separator
-    EXPECT_EQ("12\u066B50", FormatFloat(TPattern::p0_00, 12.5));
-    EXPECT_EQ(12.5, *StrToFloat("12\u066B5"));
-    EXPECT_FALSE(StrToFloat("12\xD9").has_value());  // half a separator
+    const TDecimalSeparator arabic("\u066B");  // Arabic decimal separator
+    EXPECT_EQ("12\u066B50", FormatFloat(TPattern::p0_00, 12.5, arabic));
+    EXPECT_EQ(12.5, *StrToFloat("12\u066B5", arabic));
+    EXPECT_FALSE(StrToFloat("12\xD9", arabic).has_value());  // half a separator
 }
 
 TEST_F(NumberText, SeparatorFromLocalePoint) {
-    EXPECT_EQ(",", SeparatorFromLocalePoint(","));
-    EXPECT_EQ(".", SeparatorFromLocalePoint(""));
-    EXPECT_EQ(".", SeparatorFromLocalePoint(".,"));
-    EXPECT_EQ("\u066B", SeparatorFromLocalePoint("\u066B"));
-    EXPECT_EQ(".", SeparatorFromLocalePoint("\xD9"));  // broken UTF-8
+    EXPECT_EQ(",", SeparatorFromLocalePoint(",").Text());
+    EXPECT_EQ(".", SeparatorFromLocalePoint("").Text());
+    EXPECT_EQ(".", SeparatorFromLocalePoint(".,").Text());
+    EXPECT_EQ("\u066B", SeparatorFromLocalePoint("\u066B").Text());
+    EXPECT_EQ(".", SeparatorFromLocalePoint("\xD9").Text());  // broken UTF-8
 }
 
 TEST_F(NumberText, LongAndStrangeTextsNeverThrow) {

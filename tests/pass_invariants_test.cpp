@@ -65,7 +65,7 @@ TEST(RecalculateInvariants, ManyGeneratedDesigns) {
                                    before.V_f > 1e100 || before.L > 1e100;
             const bool currentWrittenZero = d.view.Text(F::i_led) == "0.000";
             const bool inductanceWrittenZero = d.view.Text(F::Lin) == "0.0";
-            const bool supplySumZero = d.view.messages.empty() && before.V_in == 0;
+            const bool supplySumZero = d.Messages().empty() && before.V_in == 0;
             EXPECT_TRUE(hugeInput || currentWrittenZero || inductanceWrittenZero || supplySumZero)
                 << e.what() << " at design " << i;
             for (const std::string& text : d.view.texts)
@@ -76,17 +76,18 @@ TEST(RecalculateInvariants, ManyGeneratedDesigns) {
         for (int f = 0; f < kFieldCount; ++f) {
             const F field = static_cast<F>(f);
             const std::string& text = d.view.Text(field);
-            EXPECT_TRUE(field_check::IsFieldText(field, text))
+            EXPECT_TRUE(field_check::IsFieldText(field, text, d.view.DecimalSeparator()))
                 << FieldName(field) << " \"" << text << "\" at design " << i;
             EXPECT_TRUE(MayBeNegative(field) || !text.starts_with('-')) << FieldName(field) << " " << text;
             EXPECT_TRUE(!NeverInEForm(field) || text.find('E') == std::string::npos)
                 << FieldName(field) << " " << text;
         }
-        for (const std::string& line : d.view.messages) EXPECT_TRUE(field_check::IsKnownLine(line)) << line;
+        for (const std::string& line : d.Messages()) EXPECT_TRUE(field_check::IsKnownLine(line)) << line;
         EXPECT_LE(d.state.I_led, 1.0);
-        EXPECT_EQ(msg::Prompt, d.view.messages.back());
+        EXPECT_EQ(msg::Prompt, d.Messages().back());
         for (int b = 0; b < kInputBoxCount; ++b)
-            EXPECT_TRUE(field_check::ShowsValue(d.state, static_cast<F>(b), d.view.Text(static_cast<F>(b))))
+            EXPECT_TRUE(field_check::ShowsValue(d.state, static_cast<F>(b), d.view.Text(static_cast<F>(b)),
+                                                d.view.DecimalSeparator()))
                 << FieldName(static_cast<F>(b)) << " at design " << i;
         if (HasFailure()) break;
     }

@@ -3,11 +3,11 @@
 // locale, because Qt reads the environment's locale once per process.
 #include <cstdio>
 
-#include "number_text.h"
+#include <string>
+
 #include "system_locale.h"
 
 int main() {
-    ReadDecimalSeparatorFromLocale();
-    std::fputs(DecimalSeparator().c_str(), stdout);
+    std::fputs(std::string(SystemDecimalSeparator().Text()).c_str(), stdout);
     return 0;
 }

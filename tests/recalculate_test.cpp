@@ -34,7 +34,7 @@ TEST_P(RecalculatePass, LinesTextsColoursAndValues) {
 
     std::vector<std::string> expected = c.lines;
     expected.push_back(msg::Prompt);
-    EXPECT_EQ(expected, d.view.messages);
+    EXPECT_EQ(expected, d.Messages());
     for (const auto& [field, text] : c.texts) EXPECT_EQ(text, d.view.Text(field)) << FieldName(field);
     for (const auto& [field, color] : c.colors)
         EXPECT_EQ(color, d.view.Color(field)) << FieldName(field) << " is "
@@ -209,7 +209,7 @@ TEST(Recalculate, DiodeRoundedToZeroIsReplacedByTheNextPass) {
     Recalculate(d.state, d.view);
     EXPECT_EQ(0.0, d.state.V_f);
     Recalculate(d.state, d.view);
-    EXPECT_EQ(msg::IdealDiode, d.view.messages.front());
+    EXPECT_EQ(msg::IdealDiode, d.Messages().front());
     EXPECT_EQ("0.01", d.view.Text(F::u_f));
 }
 
@@ -248,7 +248,7 @@ TEST_P(RecalculateFault, EndsThePassWithTheArithmeticError) {
         EXPECT_EQ(c.kind, e.kind());
         EXPECT_STREQ(c.message, e.what());
     }
-    EXPECT_EQ(c.lines, d.view.messages);  // no prompt line
+    EXPECT_EQ(c.lines, d.Messages());  // no prompt line
     for (const auto& [field, text] : c.texts) EXPECT_EQ(text, d.view.Text(field)) << FieldName(field);
     for (const std::string& text : d.view.texts) {
         EXPECT_EQ(text.find("INF"), std::string::npos);

@@ -7,7 +7,6 @@
 #include "design_state.h"
 #include "number_text.h"
 #include "startup.h"
-#include "support/scoped_separator.h"
 #include "system_locale.h"
 #include "tform1.h"
 
@@ -61,11 +60,9 @@ private slots:
 
     // main() runs this process under a German locale.
     void windowUnderACommaLocale() {
-        TScopedSeparator restore(DecimalSeparator());
-        ReadDecimalSeparatorFromLocale();
-        QCOMPARE(QString::fromStdString(DecimalSeparator()), QString(","));
         TDesignState state;
         TForm1 form(state);
+        QCOMPARE(QString::fromStdString(std::string(form.view().DecimalSeparator().Text())), QString(","));
         StartUp(form);
         const QStringList shown = {form.u_in->text(), form.u_led->text(), form.i_led->text(),
                                    form.u_f->text(),  form.Lin->text(),   form.r_sense->text()};
@@ -84,10 +81,10 @@ private slots:
     void localeEventReadsTheSeparatorAgain() {
         TDesignState state;
         TForm1 form(state);
-        TScopedSeparator before(".");
+        form.UseDecimalSeparator(TDecimalSeparator("."));
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(qApp, &change);
-        QCOMPARE(QString::fromStdString(DecimalSeparator()), QString(","));
+        QCOMPARE(QString::fromStdString(std::string(form.view().DecimalSeparator().Text())), QString(","));
     }
 };
 

@@ -18,7 +18,6 @@
 #include "startup.h"
 #include "tform1.h"
 #include "support/error_box_closer.h"
-#include "support/scoped_separator.h"
 #include "window_fixture.h"
 
 namespace {

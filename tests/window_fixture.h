@@ -5,17 +5,16 @@
 #include "design_state.h"
 #include "number_text.h"
 #include "startup.h"
-#include "support/scoped_separator.h"
 #include "tform1.h"
 
 // A window after start-up over a design of its own, with the full stop as
 // separator, shown and asked to become the active window.
 struct TStartedWindow {
-    TScopedSeparator separator{"."};
     TDesignState state;
     TForm1 form{state};
 
     TStartedWindow() {
+        form.UseDecimalSeparator(TDecimalSeparator("."));
         StartUp(form);
         form.activateWindow();
     }

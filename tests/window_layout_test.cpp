@@ -23,7 +23,6 @@
 #include "control_text.h"
 #include "number_text.h"
 #include "startup.h"
-#include "support/scoped_separator.h"
 #include "tform1.h"
 
 namespace {
@@ -513,7 +512,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QStringList, texts);
         QFETCH(QList<int>, changes);
-        TScopedSeparator scoped(separator.toStdString());
+        form().UseDecimalSeparator(TDecimalSeparator(separator.toStdString()));
         TDesignState& state = window_->state;
         state.V_in = state.V_led_total = state.V_f = state.I_led = state.R_sense = state.L = -1;
 

@@ -15,7 +15,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-#include "picture_files.h"
+#include "picture_format.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ bool WritePicture(const QSvgRenderer& svg, QDataStream& out) {
 // Each size scaled with the drawing's proportions on a transparent ground,
 // as an icon engine drawing the SVG would make it.
 bool WriteIcon(QSvgRenderer& svg, QDataStream& out) {
-    out << static_cast<quint32>(std::size(picture_files::kIconSizes));
-    for (const int side : picture_files::kIconSizes) {
+    out << static_cast<quint32>(std::size(picture_format::kIconSizes));
+    for (const int side : picture_format::kIconSizes) {
         QSize size = svg.defaultSize();
         size.scale(side, side, Qt::KeepAspectRatio);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QDataStream out(&file);
-    out.setVersion(picture_files::kStreamVersion);
+    out.setVersion(picture_format::kStreamVersion);
     const bool written = args[1] == "picture" ? WritePicture(svg, out) : WriteIcon(svg, out);
     if (!written || !file.flush()) {
         std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(args[3]));

@@ -59,7 +59,6 @@ QPalette LightScheme() {
 
 QColor clBtnFace() { return LightSchemeColor(QPalette::Button); }
 QColor clInfoBk() { return LightSchemeColor(QPalette::ToolTipBase); }
-QColor clWindowText() { return LightSchemeColor(QPalette::WindowText); }
 
 QColor FromDesign(TColor color) {
     switch (color) {

@@ -8,20 +8,18 @@
 
 // The window's named colours. Its colours were drawn for the usual light
 // scheme, so the window keeps that scheme whatever the desktop's theme: the
-// system colours clBtnFace (button face), clInfoBk (tool-tip background) and
-// clWindowText are those of the light scheme, and the window's palette is
-// the light scheme. Tool tips and error boxes follow the desktop.
+// system colours clBtnFace (button face) and clInfoBk (tool-tip background)
+// are those of the light scheme, and the window's palette is the light
+// scheme (its window text among them). Tool tips and error boxes follow the desktop.
 namespace colors {
 QPalette LightScheme();
 QColor clBtnFace();
 QColor clInfoBk();
-QColor clWindowText();
 inline QColor clBlue() { return QColor(0, 0, 255); }
 inline QColor clRed() { return QColor(255, 0, 0); }
 inline QColor clLime() { return QColor(0, 255, 0); }
 inline QColor clYellow() { return QColor(255, 255, 0); }
 inline QColor clAqua() { return QColor(0, 255, 255); }
-inline QColor clWhite() { return QColor(255, 255, 255); }
 inline QColor clFuchsia() { return QColor(255, 0, 255); }
 
 QColor FromDesign(TColor color);

@@ -17,14 +17,20 @@ class TFormView : public TDesignView {
 public:
     TFormView(const std::array<QLineEdit*, kInputBoxCount>& boxes,
               const std::array<QLabel*, kFieldCount - kInputBoxCount>& results,
-              QPlainTextEdit* messages)
-        : boxes_(boxes), results_(results), messages_(messages), announcer_(new TAnnouncer(messages)) {}
+              QPlainTextEdit* messages, TDecimalSeparator separator)
+        : boxes_(boxes),
+          results_(results),
+          messages_(messages),
+          announcer_(new TAnnouncer(messages)),
+          separator_(separator) {}
 
     void ClearMessages() override;
     void AddMessage(std::string_view line) override;
     bool ShowsText(TField field, std::string_view text) const override;
     void ShowFieldText(TField field, const std::string& text) override;
     void SetFieldColor(TField field, TColor color) override;
+    TDecimalSeparator DecimalSeparator() const override { return separator_; }
+    void SetDecimalSeparator(TDecimalSeparator separator) { separator_ = separator; }
 
 private:
     QWidget* Control(TField field) const;
@@ -35,5 +41,6 @@ private:
     std::array<QLabel*, kFieldCount - kInputBoxCount> results_;
     QPlainTextEdit* messages_;
     TAnnouncer* announcer_;  // owned by the message window
+    TDecimalSeparator separator_;
     std::array<TFieldState, kFieldCount> shownStates_{};  // as told to screen readers
 };

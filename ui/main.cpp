@@ -5,7 +5,6 @@
 #include "design_state.h"
 #include "display_check.h"
 #include "startup.h"
-#include "system_locale.h"
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
@@ -13,7 +12,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     display_check::Opened();
     application::SetTitle(app);
-    ReadDecimalSeparatorFromLocale();
 
     TDesignState state;
     TForm1 Form1(state);

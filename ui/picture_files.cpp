@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "picture_format.h"
+
 namespace picture_files {
 
 namespace {
@@ -14,7 +16,7 @@ struct TOpened {
     explicit TOpened(const QString& fileName) : file(fileName) {
         file.open(QIODevice::ReadOnly);
         in.setDevice(&file);
-        in.setVersion(kStreamVersion);
+        in.setVersion(picture_format::kStreamVersion);
     }
 };
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include "number_text.h"
-
-void ReadDecimalSeparatorFromLocale() {
-    SetDecimalSeparator(SeparatorFromLocalePoint(QLocale::system().decimalPoint().toStdString()));
+TDecimalSeparator SystemDecimalSeparator() {
+    return SeparatorFromLocalePoint(QLocale::system().decimalPoint().toStdString());
 }

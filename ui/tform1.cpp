@@ -55,13 +55,15 @@ bool FocusMovedWithinWindow(const QFocusEvent& event, const QWidget* window) {
 
 TForm1::TForm1(TDesignState& state, QWidget* parent) : QWidget(parent), state_(state) {
     CreateControls();
-    view_ = std::make_unique<TFormView>(boxes_, outputs_, Memo1);
+    view_ = std::make_unique<TFormView>(boxes_, outputs_, Memo1, SystemDecimalSeparator());
     BindRules();
 }
 
 TForm1::~TForm1() = default;
 
 TDesignView& TForm1::view() { return *view_; }
+
+void TForm1::UseDecimalSeparator(TDecimalSeparator separator) { view_->SetDecimalSeparator(separator); }
 
 TField TForm1::field(const QLineEdit* box) const {
     const auto found = std::find(boxes_.begin(), boxes_.end(), box);
@@ -115,7 +117,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparatorFromLocale();
+    if (event->type() == QEvent::LocaleChange) UseDecimalSeparator(SystemDecimalSeparator());
     QWidget::changeEvent(event);
 }
 

@@ -55,6 +55,9 @@ public:
     QPushButton* EndeButton = nullptr;
 
     TDesignView& view();
+    // The separator of the boxes' and fields' number texts from now on; the
+    // window takes the system locale's when it is built and when it changes.
+    void UseDecimalSeparator(TDecimalSeparator separator);
     QLineEdit* box(TField field) const { return boxes_[static_cast<int>(field)]; }
     TField field(const QLineEdit* box) const;  // box must be one of the six
     QLabel* output(TField field) const { return outputs_[static_cast<int>(field) - kInputBoxCount]; }

@@ -63,7 +63,7 @@ struct TControlRow {
     QRect place;  // labels keep the top-left corner and take the size of their text
     QString text{};
     TFont font{nullptr, 0};         // no families: the window's font
-    TColorFn textColor = nullptr;   // nullptr: clWindowText
+    TColorFn textColor = nullptr;   // nullptr: the palette's window text
     TColorFn background = nullptr;  // nullptr: the window's background shows
     const char* toolTip = nullptr;
     const char* accessibleName = nullptr;  // nullptr: the toolkit's (a label's text)

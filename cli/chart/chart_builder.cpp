@@ -10,6 +10,7 @@
 
 #include "chart_legend.h"
 #include "chart_style.h"
+#include "chart_thinning.h"
 
 using chart_style::Font;
 
@@ -149,24 +150,27 @@ QChart* BuildChart(const TChartRequest& r) {
         FitAxis(*a.axis, a.low, a.high, 7, TRoom::Some);
     }
 
-    // The lines, broken where the calculation failed.
+    // The lines, broken where the calculation failed, with no more points
+    // than the chart's pixels can show. A series gets its points before it
+    // joins the chart: each point appended to a shown series redraws it.
+    const TPixelGrid columns{xAxis->min(), xAxis->max(), r.width};
+    const auto addPoints = [&](QXYSeries* series, const std::vector<std::size_t>& points,
+                               const std::vector<double>& y, QValueAxis* yAxis) {
+        QList<QPointF> shown;
+        shown.reserve(static_cast<qsizetype>(points.size()));
+        for (const std::size_t i : points) shown.append(QPointF(r.x[i], y[i]));
+        series->append(shown);
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    };
     for (std::size_t s = 0; s < r.series.size(); ++s) {
         const TChartSeries& series = r.series[s];
         const QPen pen(LineColor(s), 2);
-        QLineSeries* line = nullptr;
-        for (std::size_t i = 0; i < r.x.size(); ++i) {
-            if (!std::isfinite(series.y[i])) {
-                line = nullptr;
-                continue;
-            }
-            if (!line) {
-                line = new QLineSeries;
-                line->setPen(pen);
-                chart->addSeries(line);
-                line->attachAxis(xAxis);
-                line->attachAxis(axes[series.unit].axis);
-            }
-            line->append(r.x[i], series.y[i]);
+        for (const std::vector<std::size_t>& run : ThinnedLine(r.x, series.y, columns)) {
+            auto* line = new QLineSeries;
+            line->setPen(pen);
+            addPoints(line, run, series.y, axes[series.unit].axis);
         }
         legend.Add(Named(series.name, series.meaning, series.unit), TChartLegend::TSwatch::Line, pen);
     }
@@ -182,26 +186,21 @@ QChart* BuildChart(const TChartRequest& r) {
         const bool atFoot = style.mark == TPointMark::Faulted;
         bool shown = false;
         for (std::size_t s = 0; s < r.series.size() && !(atFoot && s > 0); ++s) {
+            // At the foot, every point at the axis's low end.
+            const std::vector<double> foot(atFoot ? r.x.size() : 0, footAxis ? footAxis->min() : 0);
+            const std::vector<double>& y = atFoot ? foot : r.series[s].y;
+            std::vector<std::size_t> marked;
+            for (std::size_t i = 0; i < r.x.size(); ++i)
+                if (r.marks[i] == style.mark && std::isfinite(y[i])) marked.push_back(i);
+            if (marked.empty()) continue;
+            QValueAxis* yAxis = atFoot ? footAxis : axes[r.series[s].unit].axis;
             auto* dots = new QScatterSeries;
-            for (std::size_t i = 0; i < r.x.size(); ++i) {
-                if (r.marks[i] != style.mark) continue;
-                if (atFoot) {
-                    dots->append(r.x[i], footAxis->min());
-                } else if (std::isfinite(r.series[s].y[i])) {
-                    dots->append(r.x[i], r.series[s].y[i]);
-                }
-            }
-            if (dots->count() == 0) {
-                delete dots;
-                continue;
-            }
             dots->setMarkerShape(style.shape);
             dots->setMarkerSize(atFoot ? markerSize + 2 : markerSize);
             dots->setPen(pen);
             dots->setBrush(fill);
-            chart->addSeries(dots);
-            dots->attachAxis(xAxis);
-            dots->attachAxis(atFoot ? footAxis : axes[r.series[s].unit].axis);
+            const TPixelGrid rows{yAxis->min(), yAxis->max(), r.height};
+            addPoints(dots, ThinnedMarks(r.x, y, marked, columns, rows), y, yAxis);
             shown = true;
         }
         if (shown)

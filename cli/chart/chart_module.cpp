@@ -12,6 +12,10 @@
 
 extern "C" __attribute__((visibility("default"))) bool mic3201_draw_chart(
     const TChartRequest* request, char* error, std::size_t errorSize);
+// What the loader compares before it hands a request over (chart_request.h).
+extern "C" __attribute__((visibility("default"))) const char* mic3201_chart_interface() {
+    return kChartInterface;
+}
 
 namespace {
 // Qt's notes about the offscreen environment (no XDG runtime folder, ...)
@@ -23,8 +27,10 @@ void PassOnErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
 }  // namespace
 
 bool mic3201_draw_chart(const TChartRequest* request, char* error, std::size_t errorSize) {
-    // No display is needed to draw into a file.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A file is drawn offscreen, whatever platform the environment names for
+    // windows: another one may need a display that is not there, and Qt
+    // aborts when a platform cannot start.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(PassOnErrorsOnly);
     static int argc = 1;
     static char name[] = "mic3201calc-cli";

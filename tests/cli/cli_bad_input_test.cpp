@@ -1,9 +1,13 @@
 // Mistakes on the command line: one line on stderr naming the option and the
-// text, exit status 2, nothing on stdout and no chart file. A chart that
-// cannot be written: exit status 1 and no file, not even a temporary one.
+// text, exit status 2, nothing on stdout and no chart file. A chart or an
+// output that cannot be written: exit status 1 and no file, not even a
+// temporary one.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "cli_process.h"
 
@@ -54,6 +58,22 @@ private slots:
         QTest::newRow("plot without chart") << QStringList{"--plot", "T_a"} << "--plot 'T_a': needs --chart";
         QTest::newRow("size too small") << sweep + QStringList{"--size", "100x100"} << "--size '100x100'";
         QTest::newRow("size not a size") << sweep + QStringList{"--size", "big"} << "--size 'big'";
+        // The argument as typed, but on one line, with no terminal control and short.
+        QTest::newRow("newline in a value")
+            << QStringList{"--u_in", "5\nmic3201calc-cli: fake"} << "--u_in '5\\nmic3201calc-cli: fake': the box";
+        QTest::newRow("terminal control in a value")
+            << QStringList{"--Lin", "\x1b[2J\x1b]0;title\a47"} << "--Lin '\\x1b[2J\\x1b]0;title\\x0747'";
+        QTest::newRow("C1 control and reordering")
+            << QStringList{"--i_led", QString::fromUtf8("0.3\u009b2J\u202e")} << "--i_led '0.3\\u009b2J\\u202e'";
+        QTest::newRow("100 kB value")
+            << QStringList{"--u_in", QString(100000, '9')}
+            << "--u_in '" + QString(50, '9') + QString::fromUtf8("…' (100000 bytes): the box");
+        QTest::newRow("newline in an option") << QStringList{"--u_in\n", "5"} << "unknown option '--u_in\\n'";
+        QTest::newRow("tab in a range")
+            << QStringList{"--sweep", "u_in=6:2\t0:1"} << "--sweep 'u_in=6:2\\t0:1': '2\\t0' is not a number";
+        QTest::newRow("long range name")
+            << QStringList{"--sweep", QString(200, 'x') + "=1:2:1"}
+            << QString::fromUtf8("(206 bytes): '") + QString(50, 'x') + QString::fromUtf8("…' (200 bytes) is no input box");
     }
     void mistakeIsOneLineAndNothingWritten() {
         QFETCH(QStringList, args);
@@ -63,6 +83,7 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.out.isEmpty(), run.out.constData());
         const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.size() < 400, qPrintable(err));  // whatever the argument's length
         QVERIFY2(err.startsWith("mic3201calc-cli: ") && err.endsWith('\n') && err.count('\n') == 1,
                  qPrintable(err));
         QVERIFY2(err.contains(said), qPrintable(err));
@@ -84,6 +105,71 @@ private slots:
         QVERIFY2(run.err.startsWith("mic3201calc-cli: cannot write '" + chart.toUtf8() + "'"), run.err.constData());
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"taken.png"});
+    }
+
+    // A disk that fills up while the chart is written, as a file size limit
+    // (which needs no privileges): exit status 1, one line, and the old
+    // chart as it was, also when only the last byte is missing. With the
+    // limit's signal at its default the program must not be killed by it.
+    void chartOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("missing");  // bytes short of the whole picture; -1: 1 KiB in all
+        QTest::addColumn<bool>("signalIgnored");
+        QTest::newRow("svg, one byte short") << "c.svg" << qint64(1) << false;
+        QTest::newRow("svg, 20 KiB short") << "c.svg" << qint64(20480) << true;
+        QTest::newRow("png, one byte short") << "c.png" << qint64(1) << true;
+        QTest::newRow("png, 1 KiB") << "c.png" << qint64(-1) << false;
+    }
+    void chartOnAFullDiskKeepsTheOldFile() {
+        QFETCH(QString, name);
+        QFETCH(qint64, missing);
+        QFETCH(bool, signalIgnored);
+        const QStringList args{"--sweep", "u_in=6:20:0.1", "--chart", name, "--size", "400x300"};
+        QTemporaryDir folder;
+        QVERIFY(TCliRun(args, folder.path()).exitCode == 0);  // the whole picture's size
+        const qint64 whole = QFileInfo(folder.filePath(name)).size();
+        QVERIFY(whole > 2048);
+        const qint64 limit = missing < 0 ? 1024 : whole - missing;
+        QFile old(folder.filePath(name));
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate) && old.write("OLD\n") == 4);
+        old.close();
+
+        TCliSetup setup = TCliRun::InFolder(folder.path());
+        setup.inChild = [limit, signalIgnored] {
+            std::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
+            const rlimit size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+            setrlimit(RLIMIT_FSIZE, &size);
+        };
+        const TCliRun run(args, setup);
+        QCOMPARE(run.exitCode, 1);
+        const QByteArray said = "mic3201calc-cli: cannot write '" + name.toUtf8() + "': ";
+        QVERIFY2(run.err.startsWith(said) && run.err.count('\n') == 1, run.err.constData());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("OLD\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name});
+    }
+
+    // stdout that takes nothing (a full disk): exit status 1 and one line
+    // saying so, whatever was to be printed; no chart from a sweep cut short.
+    void unwritableStdoutIsExitOne_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("help") << QStringList{"--help"};
+        QTest::newRow("version") << QStringList{"--version"};
+        QTest::newRow("design") << QStringList{"--u_in", "15"};
+        QTest::newRow("design as json") << QStringList{"--format", "json"};
+        QTest::newRow("sweep") << QStringList{"--sweep", "u_in=6:20:0.001"};
+        QTest::newRow("rows beside a chart")
+            << QStringList{"--sweep", "u_in=6:20:0.01", "--chart", "c.svg", "--format", "json"};
+    }
+    void unwritableStdoutIsExitOne() {
+        QFETCH(QStringList, args);
+        QTemporaryDir folder;
+        TCliSetup setup = TCliRun::InFolder(folder.path());
+        setup.stdoutFile = "/dev/full";
+        const TCliRun run(args, setup);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QByteArray("mic3201calc-cli: cannot write to standard output\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 };
 

@@ -132,6 +132,104 @@ private slots:
         QVERIFY(QFile::exists(folder.filePath("l.png")));
     }
 
+    // A long sweep is drawn with no more points than the chart's pixels can
+    // show: at most four a pixel column on each line, and one marker a pixel
+    // (the marked stretches here rise or stay flat, so each passes fewer
+    // pixels than the chart's width and height together), not one for each
+    // of some 14,000 marked points.
+    void longSweepIsThinnedToThePixels() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("long.svg");
+        QStringList args = kSupplySweep;
+        args[1] = "u_in=6:24:0.001";  // 18,001 points
+        const TCliRun run(args + QStringList{"--chart", path, "--size", "600x400"});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(QSvgRenderer(svg).isValid());
+        for (const char* colour : {"#1f77b4", "#2ca02c"}) {
+            const qsizetype points = PolylinePoints(svg, colour, "2").size();
+            QVERIFY2(points > 300 && points <= 4 * 600, qPrintable(QString("%1: %2").arg(colour).arg(points)));
+        }
+        const qsizetype markers = svg.count("<circle") - 1;  // the legend's sample is one
+        QVERIFY2(markers > 100 && markers <= 2 * (600 + 400), qPrintable(QString::number(markers)));
+    }
+
+    // A platform named for windows, with no display to show them on, does
+    // not stop a chart: files are drawn offscreen.
+    void chartNeedsNoDisplayWhateverThePlatform_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("X11") << "xcb";
+        QTest::newRow("Wayland") << "wayland";
+        QTest::newRow("no such platform") << "nonesuch";
+    }
+    void chartNeedsNoDisplayWhateverThePlatform() {
+        QFETCH(QString, platform);
+        QTemporaryDir folder;
+        TCliSetup setup;
+        setup.environment.remove("DISPLAY");
+        setup.environment.remove("WAYLAND_DISPLAY");
+        setup.environment.insert("QT_QPA_PLATFORM", platform);
+        const TCliRun run({"--sweep", "u_in=6:7:1", "--chart", folder.filePath("c.svg")}, setup);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QVERIFY(QSvgRenderer(folder.filePath("c.svg")).isValid());
+    }
+
+    // Where the program cannot learn its own path (no /proc, as in a chroot
+    // or a sandbox), a chart module in the working folder is not loaded: it
+    // could be anyone's. Runs in a user and mount namespace of its own, with
+    // an empty /proc.
+    void moduleIsNeverLoadedFromTheWorkingFolder() {
+#ifdef MIC_SANITIZED
+        QSKIP("the sanitizers' run-time library needs /proc");
+#endif
+        const QString hideProc = "mount -t tmpfs none /proc && ! test -e /proc/self/exe && exec \"$0\" \"$@\"";
+        const QStringList unshare = {"--user", "--map-root-user", "--mount", "sh", "-c", hideProc};
+        QProcess probe;
+        probe.start("unshare", unshare + QStringList{"true"});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("no user and mount namespace to hide /proc in");
+
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(MIC_PLANTED_MODULE, folder.filePath("mic3201calc-cli-chart.so")));
+        QProcess cli;
+        cli.setWorkingDirectory(folder.path());
+        cli.start("unshare", unshare + QStringList{MIC_CLI_PATH, "--sweep", "u_in=6:7:1", "--chart", "c.svg"});
+        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY2(!QFile::exists(folder.filePath("PLANTED")), "the planted library was loaded");
+        // Unless the program is installed, the module is not found where it
+        // would be installed, and the message says where that is.
+        const QByteArray err = cli.readAllStandardError();
+        if (cli.exitCode() != 0) {
+            QCOMPARE(cli.exitCode(), 1);
+            QVERIFY2(err.contains("mic3201calc-cli: cannot load the chart module: not found (looked for /"),
+                     err.constData());
+        }
+    }
+
+    // A chart module of another build beside the program is refused before
+    // it is handed a request whose layout it may not share.
+    void moduleOfAnotherBuildIsRefused() {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("mic3201calc-cli");
+        QVERIFY(QFile::copy(MIC_CLI_PATH, program));
+        QVERIFY(QFile::copy(MIC_STALE_MODULE, folder.filePath("mic3201calc-cli-chart.so")));
+        QProcess cli;
+        cli.setWorkingDirectory(folder.path());
+        cli.start(program, {"--sweep", "u_in=6:7:1", "--chart", "c.svg"});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 1);
+        const QByteArray err = cli.readAllStandardError();
+        QVERIFY2(err.startsWith("mic3201calc-cli: the chart module was built for another mic3201calc-cli "
+                                "(mic3201 chart request 1; this program: mic3201 chart request 2;"),
+                 err.constData());
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(!QFile::exists(folder.filePath("DRAWN")), "the stale module was handed the request");
+        QVERIFY(!QFile::exists(folder.filePath("c.svg")));
+    }
+
     // Another renderer than Qt's own must draw the SVG as well.
     void svgDrawsWithRsvg() {
         const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");

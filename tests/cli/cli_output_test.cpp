@@ -5,32 +5,13 @@
 #include <QtTest>
 
 #include "cli_process.h"
+#include "csv_cells.h"
 
 namespace {
 
 const QStringList kFieldNames = {"u_in", "u_led", "u_f", "i_led", "r_sense", "Lin",
                                  "r_sense_calc", "L_calc", "f_mic3201", "t_pwm", "i_led_pp",
                                  "i_sense_peak", "i_led_real", "PWM_duty", "T_a", "T_b"};
-
-// One csv line in cells: quoted cells may hold commas, "" is a quote.
-QStringList CsvCells(const QString& line) {
-    QStringList cells{QString()};
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            cells.last() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            cells << QString();
-        } else {
-            cells.last() += c;
-        }
-    }
-    return cells;
-}
 
 struct TCsv {
     QStringList header;

@@ -7,11 +7,11 @@
 #define MIC_FP_FLAGS_IN_MXCSR 1
 #endif
 
-// The sticky fault flags of double arithmetic (zero divide, overflow,
-// invalid operation), read and cleared with no traps enabled. On x86-64 the
-// doubles are computed in SSE registers, whose status register holds the
-// flags; reading it directly costs a few cycles, where <cfenv> also saves and
-// reloads the x87 environment on every clear. Elsewhere <cfenv> does it.
+// The processor's sticky fault flags of double arithmetic (zero divide,
+// overflow, invalid operation), read and cleared with no traps enabled: the
+// oracle for the faults the core finds from the arithmetic itself. On x86-64
+// the doubles are computed in SSE registers, whose status register holds the
+// flags; elsewhere <cfenv> reads them.
 namespace fp_flags {
 
 inline constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;

@@ -1,0 +1,14 @@
+# The design engine's tests: built natively and for WebAssembly from this one list.
+set(core_test_sources
+  checked_double_test.cpp
+  formulas_test.cpp
+  number_text_test.cpp
+  box_rules_test.cpp
+  recalculate_test.cpp
+  pass_invariants_test.cpp
+  standard_series_test.cpp
+  part_stress_test.cpp
+  design_aids_test.cpp
+  design_session_test.cpp
+)
+list(TRANSFORM core_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
