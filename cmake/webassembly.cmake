@@ -27,6 +27,9 @@ target_link_libraries(core_tests PRIVATE mic3201core gtest_main)
 target_link_options(core_tests PRIVATE ${node_program_options})
 add_test(NAME core_tests COMMAND node $<TARGET_FILE:core_tests>)
 
+# The web page: the core with the page's binding, and the page's files.
+add_subdirectory(web)
+
 add_executable(pass_timing bench/pass_timing.cpp)
 target_link_libraries(pass_timing PRIVATE mic3201core)
 target_link_options(pass_timing PRIVATE ${node_program_options})

@@ -15,8 +15,9 @@ packages=(
   util-linux mount
   # the .deb and its checks
   dpkg-dev file desktop-file-utils appstream lintian
-  # the core built for WebAssembly and its tests under Node.js
-  emscripten node-acorn
+  # the core built for WebAssembly and its tests under Node.js; the web page's
+  # tests in Chromium
+  emscripten node-acorn chromium
   # the screen reader check (AT-SPI)
   at-spi2-core gsettings-desktop-schemas python3-pyatspi dbus
   # what a screen reader says (Orca's log), and a real window manager's frame

@@ -49,6 +49,9 @@ expected=(
     usr/share/man/man1/mic3201calc.1.gz
     usr/share/doc/mic3201calc/copyright
     usr/share/doc/mic3201calc/changelog.gz
+    usr/share/mic3201calc/web/index.html
+    usr/share/mic3201calc/web/mic3201calc.html
+    usr/share/mic3201calc/web/src/mic3201core.wasm
 )
 for file in "${expected[@]}"; do [[ -f $unpacked/$file ]] || fail "missing $file"; done
 [[ -x $unpacked/usr/bin/mic3201calc ]] || fail "the program is not executable"
@@ -87,7 +90,9 @@ cli=$unpacked/usr/bin/mic3201calc-cli
 start_xvfb
 launch_calculator "$unpacked/usr/bin/mic3201calc"
 [[ $(xdotool getwindowname "$wid") == 'MIC3201 Korvane - English Version' ]] || fail "caption"
-xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no icon"
+# The icon comes once the event loop runs, just after the window shows.
+has_icon() { xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
+poll 10 has_icon || fail "the window has no icon"
 xdotool windowfocus --sync "$wid"
 end_with_alt_e
 echo "PASS: $deb"

@@ -13,7 +13,7 @@ ui="${MIC_SANITIZE_UI:-ON}"
 jobs="${MIC_JOBS:-$(nproc)}"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMIC_SANITIZE=ON -DMIC_BUILD_UI="$ui" -DMIC_BUILD_BENCH=OFF >/dev/null
+  -DMIC_SANITIZE=ON -DMIC_BUILD_UI="$ui" -DMIC_BUILD_BENCH=OFF -DMIC_BUILD_WEB=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 
 # halt_on_error with -fno-sanitize-recover: the first report kills the test.

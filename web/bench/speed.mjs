@@ -1,0 +1,90 @@
+// The web page's speed and size figures, measured on this machine with
+// headless Chromium (figures, not pass/fail):
+// - cold load: navigation to a page that has answered a Tab (a pass ran),
+//   beside an empty HTML page that answers a Tab; median of several runs,
+//   each in a fresh browser context (empty cache);
+// - what the page transfers, compressed with gzip -9;
+// - the chart's recomputation after a pass: the core's 281 passes, and with
+//   drawing; median over repeated passes.
+//   node speed.mjs [RUNS]
+import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { kPageDir, launch, serve } from '../tests/browser.mjs';
+
+const runs = Number(process.argv[2] ?? 7);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function filesUnder(dir) {
+  return readdirSync(dir).flatMap((name) => {
+    const file = path.join(dir, name);
+    return statSync(file).isDirectory() ? filesUnder(file) : [file];
+  });
+}
+
+// Tab in the first box: the page has answered once the address holds the design.
+async function coldLoad(browser, url, answered) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(answered.ready, { polling: 'raf' });
+  await page.keyboard.press('Tab');
+  await page.waitForFunction(answered.done, { polling: 'raf' });
+  const ms = await page.evaluate(() => performance.now());
+  await context.close();
+  return ms;
+}
+
+const emptyDir = mkdtempSync(path.join(os.tmpdir(), 'empty-page-'));
+writeFileSync(path.join(emptyDir, 'index.html'),
+  '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>empty</title></head>' +
+  '<body><input id="a"><input id="b"><script>document.getElementById("a").focus();' +
+  'document.getElementById("b").addEventListener("focus", () => { document.body.dataset.done = "1"; });' +
+  '</script></body></html>');
+
+const page = await serve(kPageDir);
+const empty = await serve(emptyDir);
+const browser = await launch();
+try {
+  const calculator = [];
+  const blank = [];
+  for (let i = 0; i < runs; i++) {
+    calculator.push(await coldLoad(browser, `${page.url}index.html`, {
+      ready: () => document.body.dataset.ready === 'true',
+      done: () => window.location.hash !== '',
+    }));
+    blank.push(await coldLoad(browser, `${empty.url}index.html`, {
+      ready: () => document.readyState === 'complete',
+      done: () => document.body.dataset.done === '1',
+    }));
+  }
+  console.log(`cold load to an answered Tab: page ${median(calculator).toFixed(0)} ms, ` +
+    `empty page ${median(blank).toFixed(0)} ms (median of ${runs})`);
+
+  const transferred = filesUnder(kPageDir).filter((file) => !/mic3201calc\.html$|LICENSE$/.test(file));
+  const gzipped = transferred.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);
+  const raw = transferred.reduce((sum, file) => sum + statSync(file).size, 0);
+  const single = readFileSync(path.join(kPageDir, 'mic3201calc.html'));
+  console.log(`transferred: ${(raw / 1024).toFixed(1)} kB, gzip -9 ${(gzipped / 1024).toFixed(1)} kB ` +
+    `(${transferred.length} files); one-file page ${(single.length / 1024).toFixed(1)} kB, ` +
+    `gzip -9 ${(gzipSync(single, { level: 9 }).length / 1024).toFixed(1)} kB`);
+
+  const tab = await browser.newPage();
+  await tab.goto(`${page.url}index.html`);
+  await tab.waitForSelector('body[data-ready="true"]');
+  const sweeps = [];
+  const totals = [];
+  for (let i = 0; i < 41; i++) {
+    await tab.keyboard.press('Enter');  // a pass in u_led, then the chart
+    const [sweep, total] = await tab.$eval('#sweep', (s) => [Number(s.dataset.sweepMs), Number(s.dataset.recomputeMs)]);
+    sweeps.push(sweep);
+    totals.push(total);
+  }
+  console.log(`chart after a pass (281 designs): core ${median(sweeps).toFixed(2)} ms ` +
+    `(${(median(sweeps) * 1000 / 281).toFixed(2)} µs a design), with drawing ${median(totals).toFixed(2)} ms`);
+} finally {
+  await browser.close();
+  page.close();
+  empty.close();
+}

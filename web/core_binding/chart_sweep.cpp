@@ -1,0 +1,44 @@
+#include "chart_sweep.h"
+
+#include <limits>
+
+#include "box_events.h"
+#include "box_rules.h"
+#include "fp_error.h"
+
+namespace {
+
+bool AnyFieldMarked(const TStandaloneView& view) {
+    for (int i = 0; i < kFieldCount; ++i)
+        if (StateOf(view.Color(static_cast<TField>(i))) != TFieldState::Normal) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, double from, double to,
+                                  int count, TField first, std::optional<TField> second) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    std::vector<TSweepPoint> points;
+    if (count < 1) return points;
+    points.reserve(static_cast<std::size_t>(count));
+    const double step = count > 1 ? (to - from) / (count - 1) : 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double x = i + 1 == count ? to : from + step * i;
+        TDesignState state = session.State();
+        TStandaloneView view = session.View();
+        TSweepPoint point{x, kNone, kNone, 0};
+        try {
+            const std::string text = FieldText(box, x, view.DecimalSeparator());
+            WriteField(state, view, box, text);  // typed over the whole text
+            BoxExit(state, view, box, text);
+            point.first = Value(state, first);
+            if (second) point.second = Value(state, *second);
+            if (AnyFieldMarked(view)) point.marks |= kSweepFlagged;
+        } catch (const EFloatingPointError&) {
+            point.marks |= kSweepFault;
+        }
+        points.push_back(point);
+    }
+    return points;
+}

@@ -1,0 +1,125 @@
+// The functions the page calls. Field numbers are the core's field order;
+// texts cross as UTF-8. Every returned text stays valid until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <optional>
+#include <string>
+
+#include "chart_sweep.h"
+#include "design_session.h"
+
+namespace {
+
+// The page's one design; mic_start makes it before any other call.
+std::optional<TDesignSession> session;
+std::string fault;  // the error dialog's text for the last event
+std::string spoken;
+std::vector<double> sweepOut;
+
+bool IsField(int i) { return i >= 0 && i < kFieldCount; }
+bool IsBox(int i) { return i >= 0 && i < kInputBoxCount; }
+TField FieldOf(int i) { return static_cast<TField>(i); }
+
+}  // namespace
+
+extern "C" {
+
+// The window as start-up leaves it, with the locale's decimal point.
+EMSCRIPTEN_KEEPALIVE void mic_start(const char* localePoint) {
+    session.emplace(SeparatorFromLocalePoint(localePoint));
+    fault.clear();
+}
+
+// The user changed a box's text (the page shows it already): its change rule runs.
+EMSCRIPTEN_KEEPALIVE void mic_type(int box, const char* text) {
+    fault.clear();
+    if (IsBox(box)) session->Type(FieldOf(box), text);
+}
+
+EMSCRIPTEN_KEEPALIVE void mic_leave(int box) {
+    fault.clear();
+    if (IsBox(box)) fault = session->Leave(FieldOf(box));
+}
+
+EMSCRIPTEN_KEEPALIVE void mic_enter() { fault = session->PressEnter(); }
+
+EMSCRIPTEN_KEEPALIVE const char* mic_fault() { return fault.c_str(); }
+
+// What the view was given.
+EMSCRIPTEN_KEEPALIVE const char* mic_text(int field) {
+    return IsField(field) ? session->View().Text(FieldOf(field)).c_str() : "";
+}
+
+// The colour last set (a TColor), or -1 while the field keeps its design colour.
+EMSCRIPTEN_KEEPALIVE int mic_color(int field) {
+    if (!IsField(field)) return -1;
+    const auto color = session->View().Color(FieldOf(field));
+    return color ? static_cast<int>(*color) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int mic_state(int field) {
+    return IsField(field) ? static_cast<int>(StateOf(session->View().Color(FieldOf(field)))) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int mic_message_count() { return static_cast<int>(session->View().Messages().size()); }
+
+EMSCRIPTEN_KEEPALIVE const char* mic_message(int i) {
+    const auto lines = session->View().Messages();
+    return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i].c_str() : "";
+}
+
+// The field table's facts the page builds its controls from.
+EMSCRIPTEN_KEEPALIVE const char* mic_field_name(int field) {
+    return IsField(field) ? Facts(FieldOf(field)).name.data() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mic_field_symbol(int field) {
+    return IsField(field) ? Facts(FieldOf(field)).symbol.data() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mic_field_meaning(int field) {
+    return IsField(field) ? Facts(FieldOf(field)).meaning.data() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mic_field_unit(int field) {
+    return IsField(field) ? Facts(FieldOf(field)).unit.data() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mic_spoken_name(int field) {
+    spoken = IsField(field) ? SpokenName(FieldOf(field)) : "";
+    return spoken.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int mic_max_length(int field) { return IsBox(field) ? Facts(FieldOf(field)).box.maxLength : 0; }
+
+// The i-th box in the window's tab order.
+EMSCRIPTEN_KEEPALIVE int mic_tab_order(int i) {
+    return i >= 0 && i < kInputBoxCount ? static_cast<int>(kBoxTabOrder[i]) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mic_state_name(int state) {
+    return state >= 0 && state <= 2 ? StateName(static_cast<TFieldState>(state)).data() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {
+    return color >= 0 && color <= 4 ? ColorName(static_cast<TColor>(color)).data() : "";
+}
+
+// Sweeps a box and returns `count` rows of four doubles: the box's value,
+// the first and the second result (NaN where none), the marks.
+EMSCRIPTEN_KEEPALIVE const double* mic_sweep(int box, double from, double to, int count, int first,
+                                             int second) {
+    sweepOut.clear();
+    if (!IsBox(box) || !IsField(first) || count < 1 || count > 100000) return sweepOut.data();
+    const std::optional<TField> other = IsField(second) ? std::optional(FieldOf(second)) : std::nullopt;
+    for (const TSweepPoint& p : SweepBox(*session, FieldOf(box), from, to, count, FieldOf(first), other)) {
+        sweepOut.insert(sweepOut.end(), {p.x, p.first, p.second, static_cast<double>(p.marks)});
+    }
+    return sweepOut.data();
+}
+
+// Rows the last sweep returned.
+EMSCRIPTEN_KEEPALIVE int mic_sweep_rows() { return static_cast<int>(sweepOut.size() / 4); }
+
+}  // extern "C"

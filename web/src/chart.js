@@ -1,0 +1,218 @@
+// The live chart under the window: one box swept over a range, one or two
+// results drawn over it, every point a full pass of the core with the other
+// boxes as the page shows them. Points where a check replaced or flagged a
+// value are marked; a pass that ended in an arithmetic error leaves a gap.
+import { kSweepFault, kSweepFlagged } from './core.js';
+
+export const kSweepPoints = 281;
+
+// uPlot, shipped in lib/ and loaded by the page before its modules run.
+const { uPlot } = globalThis;
+
+// The range each box is swept over unless the user sets another.
+const kRanges = {
+  u_in: [6, 20], u_led: [0, 20], u_f: [0, 2], i_led: [0, 1], r_sense: [0.05, 1], Lin: [1, 200],
+};
+
+const kLineColours = ['#0000ff', '#006400'];
+const kMarkColour = '#ff00ff';
+
+function option(field) {
+  const element = document.createElement('option');
+  element.value = String(field.index);
+  element.textContent = `${field.symbol} (${field.unit})`;
+  return element;
+}
+
+function labelled(text, control) {
+  const label = document.createElement('label');
+  label.append(text, control);
+  return label;
+}
+
+function buildControls(section, core) {
+  section.innerHTML = '<h2 id="sweep-title">Sweep</h2>';
+  const boxes = core.fields.filter((f) => f.isBox);
+  const results = core.fields.filter((f) => !f.isBox);
+  const box = document.createElement('select');
+  box.id = 'sweep-box';
+  box.append(...boxes.map(option));
+  box.value = String(core.fieldNamed('u_in').index);
+  const from = Object.assign(document.createElement('input'), { id: 'sweep-from', type: 'number', step: 'any' });
+  const to = Object.assign(document.createElement('input'), { id: 'sweep-to', type: 'number', step: 'any' });
+  const first = document.createElement('select');
+  first.id = 'sweep-first';
+  first.append(...results.map(option));
+  first.value = String(core.fieldNamed('f_mic3201').index);
+  const second = document.createElement('select');
+  second.id = 'sweep-second';
+  second.append(Object.assign(document.createElement('option'), { value: '', textContent: 'none' }),
+    ...results.map(option));
+  second.value = String(core.fieldNamed('PWM_duty').index);
+
+  const controls = document.createElement('div');
+  controls.className = 'sweep-controls';
+  controls.append(labelled('Sweep ', box), labelled('from ', from), labelled('to ', to),
+    labelled('Show ', first), labelled('and ', second));
+  const plot = document.createElement('div');
+  plot.id = 'sweep-chart';
+  plot.className = 'sweep-chart';
+  plot.setAttribute('role', 'img');
+  const summary = document.createElement('p');
+  summary.id = 'sweep-summary';
+  summary.className = 'sweep-summary';
+  plot.setAttribute('aria-labelledby', 'sweep-summary');
+  // The numbers behind the lines, as a table for those who cannot see the
+  // chart; made only while it is open.
+  const details = document.createElement('details');
+  details.className = 'sweep-data';
+  details.innerHTML = '<summary>Chart data</summary>';
+  const table = document.createElement('table');
+  table.id = 'sweep-table';
+  details.append(table);
+  section.append(controls, plot, summary, details);
+  return { box, from, to, first, second, plot, summary, details, table };
+}
+
+function axisName(field) {
+  return `${field.symbol} (${field.unit})`;
+}
+
+function cell(tag, text, value) {
+  const element = document.createElement(tag);
+  element.textContent = text;
+  if (value !== undefined) element.dataset.value = String(value);
+  return element;
+}
+
+// Each value in the chart's precision; data-value holds the whole number.
+function fillTable(table, columns, data, markNames) {
+  const head = document.createElement('tr');
+  head.append(...columns.map((name) => cell('th', name)), cell('th', 'check'));
+  const rows = [head];
+  for (let i = 0; i < data[0].length; i++) {
+    const row = document.createElement('tr');
+    for (const series of data) {
+      const value = series[i];
+      row.append(cell('td', value === null ? '–' : String(Number(value.toPrecision(6))), value ?? ''));
+    }
+    row.append(cell('td', markNames[i]));
+    rows.push(row);
+  }
+  table.replaceChildren(...rows);
+}
+
+export function makeChart(section, core) {
+  const ui = buildControls(section, core);
+  let plot = null;
+  let plotKey = '';
+  let table = null;  // what the data table shows once it is opened
+
+  function setRange() {
+    const [lo, hi] = kRanges[core.fields[Number(ui.box.value)].name];
+    ui.from.value = String(lo);
+    ui.to.value = String(hi);
+  }
+
+  function width() {
+    return Math.max(200, Math.floor(ui.plot.clientWidth || section.clientWidth || 480));
+  }
+
+  function makePlot(boxField, firstField, secondField) {
+    const series = [
+      { label: axisName(boxField) },
+      { label: axisName(firstField), scale: 'first', stroke: kLineColours[0], width: 2, points: { show: false } },
+    ];
+    const axes = [
+      { label: axisName(boxField) },
+      { label: axisName(firstField), scale: 'first', stroke: kLineColours[0], size: 64 },
+    ];
+    if (secondField) {
+      series.push({ label: axisName(secondField), scale: 'second', stroke: kLineColours[1], width: 2,
+        points: { show: false } });
+      axes.push({ label: axisName(secondField), scale: 'second', side: 1, stroke: kLineColours[1], size: 64,
+        grid: { show: false } });
+    }
+    series.push({ label: 'replaced or flagged', scale: 'first', stroke: kMarkColour, fill: kMarkColour,
+      paths: () => null, points: { show: true, size: 7, stroke: kMarkColour, fill: kMarkColour } });
+    const options = {
+      width: width(),
+      height: Math.round(width() * 0.5),
+      series,
+      axes,
+      scales: { x: { time: false } },
+      legend: { live: false },
+      cursor: { show: true },
+    };
+    const empty = series.map(() => []);
+    return new uPlot(options, empty, ui.plot);
+  }
+
+  function redraw() {
+    const started = performance.now();
+    const boxField = core.fields[Number(ui.box.value)];
+    const firstField = core.fields[Number(ui.first.value)];
+    const secondField = ui.second.value === '' ? null : core.fields[Number(ui.second.value)];
+    let lo = Number(ui.from.value);
+    let hi = Number(ui.to.value);
+    if (!Number.isFinite(lo) || !Number.isFinite(hi) || lo === hi) {
+      setRange();
+      [lo, hi] = [Number(ui.from.value), Number(ui.to.value)];
+    }
+    const rows = core.sweep(boxField.index, lo, hi, kSweepPoints, firstField.index, secondField?.index);
+    const swept = performance.now();
+    const count = rows.length / 4;
+    const xs = new Array(count);
+    const firsts = new Array(count);
+    const seconds = new Array(count);
+    const marks = new Array(count);
+    const markNames = new Array(count);
+    let marked = 0;
+    let faults = 0;
+    for (let i = 0; i < count; i++) {
+      const [x, a, b, flags] = rows.subarray(i * 4, i * 4 + 4);
+      xs[i] = x;
+      firsts[i] = Number.isFinite(a) ? a : null;
+      seconds[i] = Number.isFinite(b) ? b : null;
+      marks[i] = flags & kSweepFlagged && firsts[i] !== null ? firsts[i] : null;
+      if (flags & kSweepFlagged) marked++;
+      if (flags & kSweepFault) faults++;
+      markNames[i] = flags & kSweepFault ? 'arithmetic error' : flags & kSweepFlagged ? 'replaced or flagged' : '';
+    }
+    const key = `${boxField.index}/${firstField.index}/${secondField?.index}`;
+    if (!plot || key !== plotKey) {
+      plot?.destroy();
+      plot = makePlot(boxField, firstField, secondField);
+      plotKey = key;
+    }
+    plot.setData(secondField ? [xs, firsts, seconds, marks] : [xs, firsts, marks]);
+    const fieldsShown = secondField ? [boxField, firstField, secondField] : [boxField, firstField];
+    table = { columns: fieldsShown.map(axisName), data: secondField ? [xs, firsts, seconds] : [xs, firsts], markNames };
+    if (ui.details.open) fillTable(ui.table, table.columns, table.data, table.markNames);
+
+    const shown = secondField ? `${axisName(firstField)} and ${axisName(secondField)}` : axisName(firstField);
+    ui.summary.textContent =
+      `${shown} over ${boxField.symbol} from ${lo} to ${hi} ${boxField.unit}: ${count} designs, ` +
+      `${marked} replaced or flagged, ${faults} with an arithmetic error.`;
+    section.dataset.points = String(count);
+    section.dataset.marks = String(marked);
+    section.dataset.faults = String(faults);
+    // For the speed figures (bench/web_speed.sh): the core's passes, and all.
+    section.dataset.sweepMs = (swept - started).toFixed(3);
+    section.dataset.recomputeMs = (performance.now() - started).toFixed(3);
+  }
+
+  ui.details.addEventListener('toggle', () => {
+    if (ui.details.open && table) fillTable(ui.table, table.columns, table.data, table.markNames);
+  });
+  ui.box.addEventListener('change', () => {
+    setRange();
+    redraw();
+  });
+  for (const control of [ui.from, ui.to, ui.first, ui.second]) control.addEventListener('change', redraw);
+  new ResizeObserver(() => {
+    if (plot) plot.setSize({ width: width(), height: Math.round(width() * 0.5) });
+  }).observe(ui.plot);
+  setRange();
+  return { redraw };
+}

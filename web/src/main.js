@@ -1,0 +1,39 @@
+// The page's start: the core is loaded, the window built, the design of the
+// link opened, the chart drawn; the focus starts in the first box.
+import { loadCore } from './core.js';
+import { makeErrorDialog } from './error_dialog.js';
+import { buildForm } from './form.js';
+import { makeChart } from './chart.js';
+import { bindPage } from './page.js';
+import { localeDecimalSeparator } from './separator.js';
+
+async function main() {
+  const core = await loadCore();
+  const separator = localeDecimalSeparator();
+  const parts = buildForm(document.getElementById('Form1'), core);
+  const dialog = makeErrorDialog(document.getElementById('error'));
+  const chart = makeChart(document.getElementById('sweep'), core);
+  // The window first: the chart is drawn once the window has shown, with the
+  // design as it stands then, and after every pass from then on.
+  let chartShown = false;
+  const showChart = () => {
+    chartShown = true;
+    chart.redraw();
+  };
+  const page = bindPage({
+    core, parts, dialog, separator, report: document.getElementById('report'),
+    afterPass: () => { if (chartShown) chart.redraw(); },
+  });
+  page.openLink();
+  requestAnimationFrame(() => setTimeout(() => { if (!chartShown) showChart(); }));
+  const first = parts.boxes[core.tabOrder[0]];
+  first.focus();
+  first.select();
+  document.body.dataset.readyMs = performance.now().toFixed(1);  // since navigation started
+  document.body.dataset.ready = 'true';
+}
+
+main().catch((error) => {
+  document.getElementById('load-error').hidden = false;
+  console.error(error);
+});

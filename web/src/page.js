@@ -1,0 +1,112 @@
+// Binds the page's events to the core's rules and shows the view after
+// each: a change of a box's text runs its change rule, leaving a box its
+// exit rule, Enter a pass. After every pass the link and the chart follow.
+import { kStartMessages } from './layout.js';
+import { boxTextsFromFragment, fragmentOf } from './link.js';
+import { showReport } from './report.js';
+import { showView } from './show.js';
+
+export function bindPage({ core, parts, report, dialog, separator, afterPass }) {
+  const boxNames = core.fields.filter((f) => f.isBox).map((f) => f.name);
+  let passed = false;  // until the first pass the message window shows its start lines
+  let ending = false;  // End moves the focus to the first box, leaving nothing
+
+  function show() {
+    const messages = passed ? core.messages() : kStartMessages;
+    showView(core, parts, messages);
+    showReport(report, core, messages);
+  }
+
+  function writeLink() {
+    const texts = core.tabOrder.map((i) => [core.fields[i].name, core.text(i)]);
+    const url = new URL(window.location.href);
+    url.hash = fragmentOf(texts, separator);
+    window.history.replaceState(null, '', url);
+  }
+
+  function pass(run) {
+    run();
+    passed = true;
+    const fault = core.fault();
+    show();
+    writeLink();
+    afterPass();
+    if (fault) dialog.show(fault);
+    return fault;
+  }
+
+  function start() {
+    core.start(separator);
+    passed = false;
+    show();
+  }
+
+  // A link types its boxes in the window's tab order and leaves each one;
+  // the first error is the one shown.
+  function openLink() {
+    start();
+    const texts = boxTextsFromFragment(window.location.hash, boxNames, separator);
+    let fault = '';
+    for (const index of core.tabOrder) {
+      const text = texts.get(core.fields[index].name);
+      if (text === undefined) continue;
+      core.type(index, text);
+      core.leave(index);
+      passed = true;
+      fault ||= core.fault();
+    }
+    show();
+    if (passed) writeLink();
+    afterPass();
+    if (fault) dialog.show(fault);
+  }
+
+  parts.boxes.forEach((box, index) => {
+    box.addEventListener('input', () => {
+      core.type(index, box.value);
+      show();
+    });
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && !event.isComposing) pass(() => core.enter());
+    });
+    box.addEventListener('focusout', (event) => {
+      // The dialog taking the focus, or the user switching to another
+      // program, does not leave the box.
+      if (dialog.isOpen() || dialog.contains(event.relatedTarget)) return;
+      if (event.relatedTarget === null && !document.hasFocus()) return;
+      if (ending) return;
+      pass(() => core.leave(index));
+    });
+  });
+
+  // End returns the page to the start-up design, as the program starts anew.
+  // An error that leaving the box raised on the way to End stops it there,
+  // as the window's error box takes the click.
+  function end() {
+    if (dialog.isOpen()) return;
+    start();
+    const url = new URL(window.location.href);
+    url.hash = '';
+    window.history.replaceState(null, '', url.pathname + url.search);
+    afterPass();
+    const first = parts.boxes[core.tabOrder[0]];
+    ending = true;
+    try {
+      first.focus();
+    } finally {
+      ending = false;
+    }
+    first.select();
+  }
+  parts.endButton.addEventListener('click', end);
+  // Alt+E presses End wherever the focus is, without moving it.
+  document.addEventListener('keydown', (event) => {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.toLowerCase() === 'e' && !dialog.isOpen()) {
+      event.preventDefault();
+      end();
+    }
+  });
+  window.addEventListener('hashchange', openLink);
+
+  return { openLink };
+}

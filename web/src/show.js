@@ -1,0 +1,50 @@
+// Shows what the core's view was given: the sixteen texts, the colours and
+// the message lines. Only what differs from the page is touched, so the
+// caret stays where the user types.
+import { kColors, kControls } from './layout.js';
+
+const kTips = new Map(kControls.filter((row) => row.tip).map((row) => [row.name, row.tip]));
+
+function colourOf(core, field, row) {
+  const name = core.colorName(field.index);
+  return kColors[name ?? row.background];
+}
+
+function showMessages(memo, lines) {
+  const shown = [...memo.children].map((line) => line.textContent);
+  if (shown.length === lines.length && shown.every((text, i) => text === lines[i])) return;
+  memo.replaceChildren(...lines.map((text) => {
+    const line = document.createElement('div');
+    line.textContent = text;
+    return line;
+  }));
+  memo.scrollTop = memo.scrollHeight;  // the last line in view, as the window shows it
+}
+
+export function showView(core, parts, messages = core.messages()) {
+  for (const field of core.fields) {
+    const row = kControls.find((r) => r.name === field.name);
+    const text = core.text(field.index);
+    const state = core.state(field.index);
+    const stateWords = state ? core.stateNames[state] : '';
+    const colour = colourOf(core, field, row);
+    if (field.isBox) {
+      const box = parts.boxes[field.index];
+      if (box.value !== text) box.value = text;
+      box.style.backgroundColor = colour;
+      box.setAttribute('aria-invalid', state === 1 ? 'true' : 'false');
+      const description = document.getElementById(`${field.name}-state`);
+      const words = stateWords ? `${kTips.get(field.name)}; ${stateWords}` : kTips.get(field.name);
+      if (description.textContent !== words) description.textContent = words;
+      box.dataset.state = core.stateNames[state];
+    } else {
+      const output = parts.outputs[field.index];
+      if (output.textContent !== text) output.textContent = text;
+      output.style.backgroundColor = colour;
+      const name = `${field.symbol}: ${text}${stateWords ? `, ${stateWords}` : ''}`;
+      output.setAttribute('aria-label', name);
+      output.dataset.state = core.stateNames[state];
+    }
+  }
+  showMessages(parts.memo, messages);
+}
