@@ -6,7 +6,7 @@
 # their run-time library watches for checked variants it does not know.
 option(MIC_HARDEN "Harden the binaries as Debian's packages are" ON)
 
-if(MIC_HARDEN AND NOT MIC_SANITIZE AND NOT MIC_FUZZ)
+if(MIC_HARDEN AND NOT MIC_SANITIZE AND NOT MIC_FUZZ AND NOT EMSCRIPTEN)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
