@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick librsvg2-bin xauth time
@@ -20,6 +20,8 @@ packages=(
   emscripten node-acorn chromium
   # the screen reader check (AT-SPI)
   at-spi2-core gsettings-desktop-schemas python3-pyatspi dbus
+  # what a screen reader says (Orca's log), and a real window manager's frame
+  orca bsdutils openbox
 )
 
 missing=()

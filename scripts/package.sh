@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package in the build folder and checks it as an installing
-# machine would see it: lintian finds no error, the menu entry and the
-# AppStream data validate, the unpacked package holds the expected files, and
-# its program opens its window under Xvfb and ends with Alt+E.
+# machine would see it: lintian finds nothing, not even an information tag;
+# the menu entry and the AppStream data validate; the binaries are hardened;
+# the unpacked package holds the expected files; and its program opens its
+# window under Xvfb and ends with Alt+E.
 # Usage: scripts/package.sh [BUILD_DIR]   (default build/, already built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,11 +23,11 @@ for needed in fonts-liberation fonts-comfortaa libqt6widgets6 libqt6svg6; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done
 
-# Errors fail the run; warnings and notes are shown for a person to read.
+# Any tag fails the run, down to information (pedantic hints are shown).
 status=0
-tags=$(lintian --fail-on error --display-info "$deb" 2>&1) || status=$?
+tags=$(lintian --fail-on error,warning,info --display-info --pedantic "$deb" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$tags" | sed 's/^/  lintian: /' || true
-[[ $status == 0 ]] || fail "lintian reports an error"
+[[ $status == 0 ]] || fail "lintian reports a tag"
 
 unpacked=$(mktemp -d)
 # shellcheck source=xvfb.sh
@@ -48,7 +49,6 @@ expected=(
     usr/share/man/man1/mic3201calc.1.gz
     usr/share/doc/mic3201calc/copyright
     usr/share/doc/mic3201calc/changelog.gz
-    usr/share/doc/mic3201calc/LICENSE
     usr/share/mic3201calc/web/index.html
     usr/share/mic3201calc/web/mic3201calc.html
     usr/share/mic3201calc/web/src/mic3201core.wasm
@@ -64,8 +64,17 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$unpacked/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch the entry"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" ||
-    fail "appstreamcli validate"
+scripts/check_metainfo.sh "$unpacked/usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream data"
+# Hardened as Debian's own packages: every binary binds at start-up behind
+# read-only relocations, and the programs are position-independent.
+for binary in "$unpacked"/usr/bin/* "$unpacked"/usr/lib/mic3201calc/plugins/*.so; do
+    name=${binary#"$unpacked"/}
+    readelf -d "$binary" | grep -q 'BIND_NOW' || fail "$name is not bound at start-up (BIND_NOW)"
+    readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "$name has no read-only relocations (GNU_RELRO)"
+    [[ $binary == *.so ]] || readelf -d "$binary" | grep -q 'Flags:.*PIE' || fail "$name is not PIE"
+    readelf -S "$binary" | grep -q '\.comment' && fail "$name keeps its .comment section"
+    echo "hardened: $name"
+done
 for page in mic3201calc mic3201calc-cli; do
     man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$unpacked/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [[ -z $man_warnings ]] || fail "the man page of $page: $man_warnings"

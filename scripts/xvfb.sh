@@ -5,7 +5,8 @@
 #   fail MESSAGE...      says FAIL and ends the script with status 1.
 #   poll SECONDS CMD...  runs CMD until it succeeds (its output is printed) or
 #                        SECONDS pass (status 1); no fixed waits anywhere.
-#   start_xvfb           starts Xvfb on a free display and exports DISPLAY.
+#   start_xvfb [WxH]     starts Xvfb on a free display (1280x1024 unless
+#                        given) and exports DISPLAY.
 #   stop_xvfb            ends what start_xvfb and the caller started
 #                        (the caller appends its own process ids to started_pids).
 
@@ -32,7 +33,7 @@ start_xvfb() {
     # Xvfb picks a free display number itself and writes it to descriptor 3;
     # -noreset keeps it from restarting (and refusing clients) whenever the
     # last client leaves.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -noreset -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -br -noreset -nolisten tcp 3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
     started_pids+=("$!")
     poll 10 test -s "$xvfb_dir/display" || { echo "Xvfb did not start:" >&2; cat "$xvfb_dir/log" >&2; return 1; }
     DISPLAY=":$(head -n 1 "$xvfb_dir/display")"

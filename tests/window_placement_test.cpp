@@ -1,10 +1,14 @@
 // Where the window opens, and how it looks, on a screen smaller than itself:
 // run at a scale factor of 2 on a 1920 x 1080 screen, which is 960 x 540
 // window pixels, less than the window's height. The window is centred, but
-// its frame never goes above or left of the screen's available area, and
-// the circuit picture is drawn at the screen's own resolution.
+// its frame never goes above or left of the screen's available area; it is
+// as tall as that area and scrolls; and the circuit picture is drawn at the
+// screen's own resolution. (e2e/window_placement.sh checks the same under a
+// real window manager.)
 
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QtTest>
@@ -35,17 +39,39 @@ private slots:
         QCOMPARE(StartPlace(QRect(-1, -1, 499, 665), available), expected);
     }
 
-    void opensWithItsTitleBarOnTheScreen() {
+    // Too tall for the screen: the window is as tall as the available area,
+    // frame included, its top at the top, and its unchanged 497 x 663
+    // content scrolls.
+    void opensInsideTheScreenAndScrolls() {
         TStartedWindow window;
         QVERIFY(window.WaitActive());
         const QScreen* screen = window.form.screen();
         QCOMPARE(screen->devicePixelRatio(), 2.0);
         const QRect available = screen->availableGeometry();
         const QRect frame = window.form.frameGeometry();
-        QVERIFY2(frame.height() > available.height(), "the screen is smaller than the window");
+        QVERIFY2(frame.height() > window.form.height(), "the window has a frame");
         QCOMPARE(frame.top(), available.top());
+        QCOMPARE(frame.bottom(), available.bottom());
         QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 1);
-        QCOMPARE(window.form.size(), QSize(497, 663));
+        auto* area = window.form.findChild<QScrollArea*>();
+        QVERIFY(area);
+        QCOMPARE(area->widget()->size(), QSize(497, 663));
+        QCOMPARE(window.form.findChild<QWidget*>("Image1")->parentWidget(), area->widget());
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    }
+
+    // Every stop of the Tab round is scrolled into view when it gets the focus.
+    void tabScrollsEachControlIntoView() {
+        TStartedWindow window;
+        QVERIFY(window.WaitActive());
+        const QStringList round{"i_led", "r_sense", "u_in", "Lin", "EndeButton", "u_led"};
+        for (const QString& name : round) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QCOMPARE(focused->objectName(), name);
+            const QRect shown(focused->mapTo(&window.form, QPoint(0, 0)), focused->size());
+            QVERIFY2(window.form.rect().contains(shown), qPrintable(name + " is out of view"));
+        }
     }
 
     // The picture as the window draws it equals the picture drawn straight

@@ -1,8 +1,9 @@
 // What a screen reader reads of the window, through Qt's accessibility
 // interface: every box, result field, the message window and the End button
 // with its role, name and description, and the state a colour shows, in
-// words. (That the events reach a screen reader is checked over AT-SPI by
-// e2e/screen_reader.sh.)
+// words, and the notification that says what a recalculation wrote. (That
+// the events reach a screen reader is checked over AT-SPI by
+// e2e/screen_reader.sh, and what Orca says of them by e2e/orca_speech.sh.)
 
 #include <QAccessible>
 #include <QtTest>
@@ -10,6 +11,7 @@
 
 #include "application.h"
 #include "colors.h"
+#include "messages.h"
 #include "window_fixture.h"
 
 namespace {
@@ -127,6 +129,42 @@ private slots:
         const bool coloured = colors::Background(shown) == colors::clRed() ||
                               colors::Background(shown) == colors::clFuchsia();
         QCOMPARE(coloured, !state.isEmpty());
+    }
+
+    // A pass's lines, and the boxes it replaced, are said by a notification
+    // once the key that ran the pass is done: a screen reader presents it
+    // wherever the focus is, after the control the focus moved to. (Qt sends
+    // no accessibility event without a screen reader listening, so that it
+    // shows is checked with Orca itself, by e2e/orca_speech.sh.)
+    void passAnnounced_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("supply above 20 V, Tab") << "u_in" << "25" << int(Qt::Key_Tab)
+                                                << QStringList{"V_in replaced", msg::VinAbove20, msg::Prompt};
+        QTest::newRow("inductance far too large, Enter")
+            << "Lin" << "100000" << int(Qt::Key_Return)
+            << QStringList{"L replaced", msg::LDiffers, msg::L1MHzUsed, msg::Prompt};
+        QTest::newRow("nothing replaced") << "u_in" << "15" << int(Qt::Key_Return) << QStringList{msg::Prompt};
+    }
+    void passAnnounced() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QStringList, said);
+        auto* announcer = form->Memo1->findChild<QWidget*>(QStringLiteral("announcer"));
+        QVERIFY(announcer);
+        QAccessibleInterface* notification = Accessible(announcer);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QVERIFY(announcer->isVisible() && announcer->size().isEmpty());  // nothing of it on the screen
+        auto* edit = form->findChild<QLineEdit*>(box);
+        edit->setFocus(Qt::MouseFocusReason);
+        TypeOver(edit, typed);
+        const QString before = notification->text(QAccessible::Name);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(notification->text(QAccessible::Name), before);
+        QTRY_COMPARE(notification->text(QAccessible::Name).split(QLatin1Char('\n')), said);
     }
 };
 

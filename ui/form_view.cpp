@@ -6,10 +6,15 @@
 #include "colors.h"
 #include "control_text.h"
 
-void TFormView::ClearMessages() { messages_->clear(); }
+void TFormView::ClearMessages() {
+    messages_->clear();
+    announcer_->Clear();
+}
 
 void TFormView::AddMessage(std::string_view line) {
-    messages_->appendPlainText(control_text::FromUtf8(line));
+    const QString text = control_text::FromUtf8(line);
+    messages_->appendPlainText(text);
+    announcer_->AddLine(text);
 }
 
 bool TFormView::ShowsText(TField field, std::string_view text) const {
@@ -29,6 +34,8 @@ void TFormView::SetFieldColor(TField field, TColor color) {
     colors::SetBackground(Control(field), colors::FromDesign(color));
     TFieldState& shown = shownStates_[static_cast<int>(field)];
     const TFieldState state = StateOf(color);
+    if (state == TFieldState::Replaced && IsInputBox(field))
+        announcer_->AddReplaced(control_text::FromUtf8(Facts(field).symbol));
     if (state == shown) return;
     shown = state;
     accessibility::ShowState(Control(field), field, state);

@@ -5,18 +5,24 @@
 #include <QPlainTextEdit>
 #include <array>
 
+#include "announcer.h"
 #include "design_view.h"
 
 // The window's TDesignView: it only displays. Texts go into the boxes and
 // result fields, colours into their backgrounds, lines into the message
 // window; a box's change rule is run by the core's WriteField, not here.
-// What a colour means is also told to screen readers, in words.
+// What a colour means is also told to screen readers, in words, and the
+// lines of each pass are said aloud by an announcer in the message window.
 class TFormView : public TDesignView {
 public:
     TFormView(const std::array<QLineEdit*, kInputBoxCount>& boxes,
               const std::array<QLabel*, kFieldCount - kInputBoxCount>& results,
               QPlainTextEdit* messages, TDecimalSeparator separator)
-        : boxes_(boxes), results_(results), messages_(messages), separator_(separator) {}
+        : boxes_(boxes),
+          results_(results),
+          messages_(messages),
+          announcer_(new TAnnouncer(messages)),
+          separator_(separator) {}
 
     void ClearMessages() override;
     void AddMessage(std::string_view line) override;
@@ -34,6 +40,7 @@ private:
     std::array<QLineEdit*, kInputBoxCount> boxes_;
     std::array<QLabel*, kFieldCount - kInputBoxCount> results_;
     QPlainTextEdit* messages_;
+    TAnnouncer* announcer_;  // owned by the message window
     TDecimalSeparator separator_;
     std::array<TFieldState, kFieldCount> shownStates_{};  // as told to screen readers
 };

@@ -7,7 +7,9 @@ class TForm1;
 
 // Writes the six defaults into the boxes (only a changed text runs its change
 // rule), shows the window centred on the screen and puts the focus into u_led
-// with its text selected. No recalculation runs.
+// with its text selected. No recalculation runs. Once the window manager has
+// framed the window, the frame is placed again, title bar included; a window
+// taller than the screen's available area scrolls (screen_fit.h).
 void StartUp(TForm1& form);
 
 // Where the window's frame goes: centred on the screen's available area, but

@@ -1,0 +1,53 @@
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTimer>
+
+namespace {
+
+QAccessibleInterface* NotificationFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("TAnnouncer") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+}  // namespace
+
+TAnnouncer::TAnnouncer(QWidget* messageWindow) : QWidget(messageWindow) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NotificationFor);
+        return true;
+    }();
+    (void)installed;
+    setObjectName(QStringLiteral("announcer"));
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TAnnouncer::Clear() {
+    lines_.clear();
+    replaced_.clear();
+}
+
+void TAnnouncer::AddLine(const QString& line) {
+    lines_ << line;
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] { Announce(); });
+}
+
+void TAnnouncer::AddReplaced(const QString& symbol) {
+    const QString said = symbol + QStringLiteral(" replaced");
+    if (!replaced_.contains(said)) replaced_ << said;
+}
+
+void TAnnouncer::Announce() {
+    scheduled_ = false;
+    if (lines_.isEmpty()) return;
+    setAccessibleName((replaced_ + lines_).join(QLatin1Char('\n')));
+    // A screen reader presents a notification when it starts showing.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// What a screen reader says of a recalculation. Orca presents text written
+// into the message window only while the user types there, so the lines a
+// pass writes would go unheard; a notification that shows is presented
+// wherever the focus is. The announcer is that notification: an empty,
+// zero-sized child of the message window, so the window looks the same.
+//
+// The lines of one pass (and the boxes it replaced) are gathered and said
+// once, after the event that ran the pass, so that they follow the
+// presentation of the control the focus moved to instead of being cut off
+// by it.
+class TAnnouncer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TAnnouncer(QWidget* messageWindow);
+
+    void Clear();
+    void AddLine(const QString& line);
+    // A box whose value the pass replaced, by its symbol and its new text.
+    void AddReplaced(const QString& symbol);
+
+private:
+    void Announce();
+
+    QStringList lines_;
+    QStringList replaced_;
+    bool scheduled_ = false;
+};
