@@ -36,6 +36,11 @@ private:
 
     void Steps() {
         v.ClearMessages();
+        // Results tell only what this pass finds; most keep their colour from
+        // the window's design, so none of them would otherwise leave the
+        // state an earlier, failed pass gave it.
+        for (int i = kInputBoxCount; i < kFieldCount; ++i)
+            v.SetFieldState(static_cast<TField>(i), TFieldState::Normal);
         SenseThresholds();
         LedVoltage();
         Diode();

@@ -73,6 +73,18 @@ TEST(FieldStates, WhatAFailedPassDidNotWriteIsNotComputed) {
         EXPECT_EQ(S::NotComputed, d.view.State(stopped)) << FieldName(stopped);
 }
 
+// A page or session goes on after an error box: the next pass that runs to
+// its end computes every field again.
+TEST(FieldStates, ACompletedPassAfterAFailedOneComputesEveryField) {
+    TDesignFixture d;
+    d.Type(F::u_in, "1e308");
+    EXPECT_THROW(Recalculate(d.state, d.view), EFloatingPointError);
+    d.Type(F::u_in, "12");
+    Recalculate(d.state, d.view);
+    for (int i = 0; i < kFieldCount; ++i)
+        EXPECT_EQ(S::Normal, d.view.State(static_cast<F>(i))) << FieldName(static_cast<F>(i));
+}
+
 // A supply the pass raised, then found too high for the chip: red, and
 // still known as replaced in that pass.
 TEST(FieldStates, ReplacedThenOutOfRangeIsKnownForThePass) {

@@ -113,14 +113,9 @@ test('a pass that stops on an arithmetic error: not computed, with the reason, i
   assert.deepEqual(page.problems, []);
 });
 
-// The core keeps "not computed" as the state of a result that the completed
-// pass after the fault shows without colouring it (r_sense_calc, t_pwm,
-// i_led_pp, ...), so the suggestions' states still name them; the figures
-// are right.
-test('after the fault, a pass that completes gives the aids of the fresh design', {
-  skip,
-  todo: 'the core leaves a result "not computed" after a later pass that completes',
-}, async () => {
+// The page goes on after the error dialog: the next pass that completes
+// computes every field again, and the aids with it.
+test('after the fault, a pass that completes gives the aids of the fresh design', { skip }, async () => {
   await faultedPage();
   await leaveWith(page, 'u_in', '12');
   assertSameAsCli(await readAids(page), { u_in: '12' });
