@@ -71,7 +71,7 @@ EMSCRIPTEN_KEEPALIVE int mic_color(int field) {
 }
 
 EMSCRIPTEN_KEEPALIVE int mic_state(int field) {
-    return IsField(field) ? static_cast<int>(StateOf(session->View().Color(FieldOf(field)))) : 0;
+    return IsField(field) ? static_cast<int>(session->View().State(FieldOf(field))) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int mic_message_count() { return static_cast<int>(session->View().Messages().size()); }
@@ -111,7 +111,9 @@ EMSCRIPTEN_KEEPALIVE int mic_tab_order(int i) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mic_state_name(int state) {
-    return state >= 0 && state <= 2 ? StateName(static_cast<TFieldState>(state)).data() : "";
+    return state >= 0 && state <= static_cast<int>(TFieldState::NotComputed)
+               ? StateName(static_cast<TFieldState>(state)).data()
+               : "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {

@@ -5,7 +5,7 @@ import createCore from './mic3201core.js';
 
 export const kFieldCount = 16;
 export const kBoxCount = 6;
-const kStates = 3;
+const kStates = 5;  // normal, out of range, replaced, flagged, not computed: the core's field states
 
 export async function loadCore() {
   const m = await createCore();

@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { launch, openPage, serve } from './browser.mjs';
-import { readPage, selectAll, settle, typeOver } from './page_driver.mjs';
+import { messagesAsCli, readPage, selectAll, settle, statesAsCli, typeOver } from './page_driver.mjs';
 
 const kStartBoxes = { u_in: '12.00', u_led: '6.80', u_f: '0.60', i_led: '0.700', r_sense: '0.280', Lin: '47.0' };
 const kStartLines = ['Enter your design parameters into the relevant boxes and continue using ', 'TAB ', '...'];
@@ -191,9 +191,10 @@ describe('the design in the link', () => {
       const cli = JSON.parse(execFileSync(process.env.MIC_CLI, ['--u_in', '15', '--Lin', '33', '--format', 'json'],
         { encoding: 'utf8' }));
       for (const [field, facts] of Object.entries(cli.fields)) {
-        assert.deepEqual(shown.fields[field], { text: facts.text, state: facts.state }, field);
+        assert.equal(statesAsCli(shown.fields[field], facts), facts.state, field);
+        assert.equal(shown.fields[field].text, facts.text, field);
       }
-      assert.deepEqual(shown.messages, cli.messages);
+      assert.deepEqual(messagesAsCli(shown.messages), cli.messages);
     }
     assert.equal(shown.fields.u_in.text, '15.00');
     assert.equal(shown.hash, '#u_led=6.80&i_led=0.700&r_sense=0.280&u_in=15.00&Lin=33.0&u_f=0.60');

@@ -65,3 +65,24 @@ export async function closeErrorDialog(page) {
   }
   return text;
 }
+
+// What the page must show for a design mic3201calc-cli printed as json. The
+// page shows what the window shows; the command line leaves the window's
+// prompt line out of its messages, glosses the error box's text in English,
+// and also calls a box replaced when leaving it clamped the typed value,
+// which the window does not colour.
+const kPrompt = 'Enter your design parameters into the relevant boxes and continue using TAB ...';
+
+export function messagesAsCli(messages) {
+  return messages.at(-1) === kPrompt ? messages.slice(0, -1) : messages;
+}
+
+export function errorBoxOfCli(error) {
+  return error === null ? null : error.replace(/ \([^)]*\)$/, '.');
+}
+
+export function statesAsCli(shown, cli) {
+  const clampedOnLeaving = cli.kind === 'box' && cli.state === 'replaced' && cli.typed !== null &&
+    Number(cli.typed) !== cli.value && shown.state === 'normal';
+  return clampedOnLeaving ? 'replaced' : shown.state;
+}

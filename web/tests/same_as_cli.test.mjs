@@ -6,7 +6,9 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { launch, openPage, serve } from './browser.mjs';
-import { closeErrorDialog, kBoxTabOrder, readPage, typeOver } from './page_driver.mjs';
+import {
+  closeErrorDialog, errorBoxOfCli, kBoxTabOrder, messagesAsCli, readPage, statesAsCli, typeOver,
+} from './page_driver.mjs';
 
 const kCli = process.env.MIC_CLI;
 
@@ -81,10 +83,12 @@ for (const [name, boxes] of kDesigns) {
 
     const expected = cliDesign(boxes);
     for (const [field, facts] of Object.entries(expected.fields)) {
-      assert.deepEqual(shown.fields[field], { text: facts.text, state: facts.state }, field);
+      assert.equal(statesAsCli(shown.fields[field], facts), facts.state, field);
+      // A field the pass did not reach has no text in the command line's output.
+      if (facts.text !== null) assert.equal(shown.fields[field].text, facts.text, field);
     }
-    assert.deepEqual(shown.messages, expected.messages);
-    assert.equal(errors[0] ?? null, expected.error);
+    assert.deepEqual(messagesAsCli(shown.messages), expected.messages);
+    assert.equal(errors[0] ?? null, errorBoxOfCli(expected.error));
     assert.deepEqual(page.problems, []);
   });
 }
