@@ -82,7 +82,7 @@ done
 
 # The packaged command line: a design, and a chart through its module.
 cli=$unpacked/usr/bin/mic3201calc-cli
-"$cli" --u_in 25 | grep -q '^  u_in .* 20.00 V .*replaced$' || fail "mic3201calc-cli shows no design"
+"$cli" --u_in 25 | grep -q '^  V_in .* 20.00 V .*replaced: typed 25, used 20.00$' || fail "mic3201calc-cli shows no design"
 "$cli" --sweep u_in=6:20:1 --chart "$unpacked/chart.png" || fail "mic3201calc-cli draws no chart"
 [[ -s $unpacked/chart.png ]] || fail "mic3201calc-cli wrote no chart"
 

@@ -19,6 +19,9 @@ add_custom_target(web ALL
 install(DIRECTORY ${MIC_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mic3201calc/web
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
         PATTERN LICENSE EXCLUDE)
+# Lintian takes the pages' HTML for documentation; the package says why not.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME mic3201calc)
 
 # The page's C++ natively, to compare its speed with the browser's.
 if(MIC_BUILD_BENCH)
