@@ -102,8 +102,29 @@ function fillTable(table, columns, data, markNames) {
   table.replaceChildren(...rows);
 }
 
+// The y range of one series: the values of the designs the checks accepted,
+// so that one far outlier of a replaced design does not flatten the curve
+// (the data table keeps every value). Nothing accepted: all values.
+function acceptedRange(values, flagged) {
+  let lo = Infinity;
+  let hi = -Infinity;
+  for (const pass of [true, false]) {
+    values.forEach((v, i) => {
+      if (v !== null && (!pass || !flagged[i])) {
+        lo = Math.min(lo, v);
+        hi = Math.max(hi, v);
+      }
+    });
+    if (lo <= hi) break;
+  }
+  if (!(lo <= hi)) return [0, 1];
+  const margin = hi > lo ? (hi - lo) * 0.05 : Math.max(Math.abs(hi) * 0.05, 1);
+  return [lo - margin, hi + margin];
+}
+
 export function makeChart(section, core) {
   const ui = buildControls(section, core);
+  const ranges = { first: [0, 1], second: [0, 1] };
   let plot = null;
   let plotKey = '';
   let table = null;  // what the data table shows once it is opened
@@ -140,7 +161,11 @@ export function makeChart(section, core) {
       height: Math.round(width() * 0.5),
       series,
       axes,
-      scales: { x: { time: false } },
+      scales: {
+        x: { time: false },
+        first: { range: () => [...ranges.first] },
+        second: { range: () => [...ranges.second] },
+      },
       legend: { live: false },
       cursor: { show: true },
     };
@@ -166,6 +191,7 @@ export function makeChart(section, core) {
     const firsts = new Array(count);
     const seconds = new Array(count);
     const marks = new Array(count);
+    const flagged = new Array(count);
     const markNames = new Array(count);
     let marked = 0;
     let faults = 0;
@@ -174,11 +200,17 @@ export function makeChart(section, core) {
       xs[i] = x;
       firsts[i] = Number.isFinite(a) ? a : null;
       seconds[i] = Number.isFinite(b) ? b : null;
-      marks[i] = flags & kSweepFlagged && firsts[i] !== null ? firsts[i] : null;
+      flagged[i] = Boolean(flags & kSweepFlagged);
+      marks[i] = flagged[i] ? firsts[i] : null;
       if (flags & kSweepFlagged) marked++;
       if (flags & kSweepFault) faults++;
       markNames[i] = flags & kSweepFault ? 'arithmetic error' : flags & kSweepFlagged ? 'replaced or flagged' : '';
     }
+    ranges.first = acceptedRange(firsts, flagged);
+    ranges.second = acceptedRange(seconds, flagged);
+    // A mark beyond the range sits at its edge.
+    const [markLo, markHi] = ranges.first;
+    for (let i = 0; i < count; i++) if (marks[i] !== null) marks[i] = Math.min(Math.max(marks[i], markLo), markHi);
     const key = `${boxField.index}/${firstField.index}/${secondField?.index}`;
     if (!plot || key !== plotKey) {
       plot?.destroy();
@@ -195,6 +227,7 @@ export function makeChart(section, core) {
       `${shown} over ${boxField.symbol} from ${lo} to ${hi} ${boxField.unit}: ${count} designs, ` +
       `${marked} replaced or flagged, ${faults} with an arithmetic error.`;
     section.dataset.points = String(count);
+    section.dataset.firstRange = ranges.first.join(':');
     section.dataset.marks = String(marked);
     section.dataset.faults = String(faults);
     // For the speed figures (bench/web_speed.sh): the core's passes, and all.

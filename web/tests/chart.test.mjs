@@ -31,6 +31,7 @@ async function readChart(page) {
       points: Number(section.dataset.points),
       marks: Number(section.dataset.marks),
       faults: Number(section.dataset.faults),
+      firstRange: section.dataset.firstRange.split(':').map(Number),
       legend: [...document.querySelectorAll('#sweep-chart .u-legend .u-label')].map((label) => label.textContent),
       summary: document.getElementById('sweep-summary').textContent,
     };
@@ -81,6 +82,14 @@ test('the supply swept from 6 to 20 V: 281 designs, the switching frequency and 
   const after96 = await readChart(page);
   if (process.env.MIC_CLI) assertSameAsCli(after96, cliSweep(['--u_led', '9.6', '--sweep', 'u_in=6:20:0.05']));
   assert.notEqual(after96.marks, chart.marks);
+
+  // Its y axis spans the designs the checks accepted: the 45,000 kHz design
+  // replaced near 10 V does not flatten the 85 to 870 kHz curve.
+  const accepted = after96.rows.filter((row) => row[3] === '' && row[1] !== '').map((row) => Number(row[1]));
+  const [lo, hi] = after96.firstRange;
+  assert.ok(lo <= Math.min(...accepted) && hi >= Math.max(...accepted), `${lo}:${hi} holds every accepted design`);
+  assert.ok(hi < 1.2 * Math.max(...accepted), `${hi} kHz: no room for the outlier`);
+  assert.ok(after96.rows.some((row) => Number(row[1]) > hi), 'an outlier lies beyond the axis');
 
   // Another box and one result: its own range, two columns and a mark.
   await page.select('#sweep-box', '5');
