@@ -1,24 +1,15 @@
 // Accessibility (axe-core finds nothing, names and states in words), the
 // light scheme under a dark theme, scaling from a phone to 4K and 200 %
 // zoom, and the printed report on one A4 or Letter page.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launch, openPage, serve } from './browser.mjs';
+import { openPage, servedChromium } from './browser.mjs';
 import { closeErrorDialog, readPage, settle, typeOver } from './page_driver.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = servedChromium();
 
 async function axeViolations(page) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
@@ -35,7 +26,7 @@ async function leaveWith(page, box, text) {
 
 describe('accessibility', () => {
   test('axe-core: no violations at start, after a replacement, with the error dialog open', async () => {
-    const page = await openPage(browser, `${server.url}index.html`);
+    const page = await openPage(session.browser, `${session.server.url}index.html`);
     assert.deepEqual(await axeViolations(page), [], 'start');
 
     await leaveWith(page, 'u_in', '25');
@@ -57,7 +48,7 @@ describe('accessibility', () => {
   });
 
   test('names with quantity and unit, results with symbol and value, states in words, a polite log', async () => {
-    const page = await openPage(browser, `${server.url}index.html`);
+    const page = await openPage(session.browser, `${session.server.url}index.html`);
     await leaveWith(page, 'u_in', '25');
     const tree = await page.accessibility.snapshot({ interestingOnly: false });
     const nodes = [];
@@ -81,7 +72,7 @@ describe('accessibility', () => {
 
 describe('themes and sizes', () => {
   test('a dark theme leaves the window in its light colours, readable', async () => {
-    const page = await openPage(browser, `${server.url}index.html`);
+    const page = await openPage(session.browser, `${session.server.url}index.html`);
     const colours = () => page.evaluate(() => ['Form1', 'u_in', 'Memo1', 'f_mic3201', 'EndeButton', 'sweep-box']
       .map((id) => {
         const style = getComputedStyle(document.getElementById(id));
@@ -100,9 +91,9 @@ describe('themes and sizes', () => {
     ['a 4K screen', { width: 3840, height: 2160 }],
   ]) {
     test(`${name}: no horizontal scrolling, the window scaled as a whole`, async () => {
-      const page = await browser.newPage();
+      const page = await session.browser.newPage();
       await page.setViewport(viewport);
-      await page.goto(`${server.url}index.html`);
+      await page.goto(`${session.server.url}index.html`);
       await page.waitForSelector('body[data-ready="true"]');
       const fit = await page.evaluate(() => {
         const form = document.getElementById('Form1').getBoundingClientRect();
@@ -127,7 +118,7 @@ describe('themes and sizes', () => {
 
 describe('print', () => {
   test('the design report fits one A4 and one Letter page, with states, message lines and the design aids', async () => {
-    const page = await openPage(browser, `${server.url}index.html`);
+    const page = await openPage(session.browser, `${session.server.url}index.html`);
     await leaveWith(page, 'u_in', '25');
     await page.emulateMediaType('print');
     const report = await page.$eval('#report', (element) => ({

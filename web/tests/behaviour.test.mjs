@@ -1,10 +1,10 @@
 // The rules of the window as the page keeps them: start-up, Tab order,
 // colouring while typing, leaving a box, Enter, the typing limits, End, the
 // locale's decimal separator, the design in the link, and hostile input.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { launch, openPage, serve } from './browser.mjs';
+import { openPage, servedChromium } from './browser.mjs';
 import { messagesAsCli, readPage, selectAll, settle, statesAsCli, typeOver } from './page_driver.mjs';
 
 const kStartBoxes = { u_in: '12.00', u_led: '6.80', u_f: '0.60', i_led: '0.700', r_sense: '0.280', Lin: '47.0' };
@@ -12,19 +12,10 @@ const kStartLines = ['Enter your design parameters into the relevant boxes and c
 // Nothing the page shows may read as an infinity or not-a-number.
 const kNoNumber = /\b(inf(inity)?|nan)\b/i;
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = servedChromium();
 
 async function fresh(fragment = '', options = {}) {
-  return openPage(browser, `${server.url}index.html${fragment}`, options);
+  return openPage(session.browser, `${session.server.url}index.html${fragment}`, options);
 }
 
 const boxTexts = (shown) => Object.fromEntries(Object.keys(kStartBoxes).map((box) => [box, shown.fields[box].text]));

@@ -1,6 +1,7 @@
 // Debian's Chromium, headless, driven by puppeteer-core, and a small static
 // server for the built page. Nothing here downloads a browser.
 import { createServer } from 'node:http';
+import { after, before } from 'node:test';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -66,4 +67,21 @@ export async function openPage(browser, url, { locale, onRequest } = {}) {
   await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
   page.problems = problems;
   return page;
+}
+
+// Serves the built page and starts Chromium around the tests of one file;
+// the object returned holds both (server, browser) once the tests run, and
+// `ready` is given it once both are there.
+export function servedChromium(ready = async () => {}) {
+  const session = {};
+  before(async () => {
+    session.server = await serve();
+    session.browser = await launch();
+    await ready(session);
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.server?.close();
+  });
+  return session;
 }

@@ -1,21 +1,12 @@
 // The live chart: after every pass, each of its points is the design that
 // mic3201calc-cli's sweep gives for the same boxes, with the same marks.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { launch, openPage, serve } from './browser.mjs';
+import { openPage, servedChromium } from './browser.mjs';
 import { settle, typeOver } from './page_driver.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = servedChromium();
 
 // The chart's numbers from its data table, and its counts.
 async function readChart(page) {
@@ -67,7 +58,7 @@ function assertSameAsCli(chart, cli) {
 }
 
 test('the supply swept from 6 to 20 V: 281 designs, the switching frequency and the duty cycle', async () => {
-  const page = await openPage(browser, `${server.url}index.html`);
+  const page = await openPage(session.browser, `${session.server.url}index.html`);
   const chart = await readChart(page);
   assert.deepEqual(chart.legend, ['f_mic3201 (kHz)', 'Duty cycle (%)', 'replaced or flagged']);
   assert.match(chart.summary, /^f_mic3201 \(kHz\) and Duty cycle \(%\) over V_in from 6 to 20 V: 281 designs/);

@@ -1,10 +1,10 @@
 // The design aids panel under the window: after every pass it shows what
 // mic3201calc-cli --parts gives for the same values, and "not computed"
 // with the reason when the pass stopped on an arithmetic error.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { launch, openPage, serve } from './browser.mjs';
+import { openPage, servedChromium } from './browser.mjs';
 import { closeErrorDialog, settle, typeOver } from './page_driver.mjs';
 
 const kCli = process.env.MIC_CLI;
@@ -68,21 +68,13 @@ async function leaveWith(page, box, text) {
   await settle(page);
 }
 
-let server;
-let browser;
 let page;
-before(async () => {
-  server = await serve();
-  browser = await launch();
+const session = servedChromium(async ({ browser, server }) => {
   page = await openPage(browser, `${server.url}index.html`);
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 test('the default design: the same rows as the command line', { skip }, async () => {
-  await page.goto(`${server.url}index.html`);
+  await page.goto(`${session.server.url}index.html`);
   await page.waitForSelector('body[data-ready="true"]');
   const start = await readAids(page);
   assert.equal(start.notComputed.length, 2, 'start-up shows texts no pass computed');
@@ -96,7 +88,7 @@ test('the default design: the same rows as the command line', { skip }, async ()
 });
 
 async function faultedPage() {
-  await page.goto(`${server.url}index.html`);
+  await page.goto(`${session.server.url}index.html`);
   await page.waitForSelector('body[data-ready="true"]');
   await leaveWith(page, 'u_in', '1e308');
   assert.equal(await closeErrorDialog(page), 'Gleitkommaüberlauf.');
@@ -123,7 +115,7 @@ test('after the fault, a pass that completes gives the aids of the fresh design'
 });
 
 test('the panel follows every pass, and typing alone leaves it', { skip }, async () => {
-  await page.goto(`${server.url}index.html`);
+  await page.goto(`${session.server.url}index.html`);
   await page.waitForSelector('body[data-ready="true"]');
   await page.keyboard.press('Enter');
   await settle(page);

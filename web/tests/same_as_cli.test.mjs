@@ -2,10 +2,10 @@
 // (click into a box, keys, Tab; Enter when nothing is typed): every text,
 // state, message line and error dialog must be what mic3201calc-cli prints
 // for the same values.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { launch, openPage, serve } from './browser.mjs';
+import { openPage, servedChromium } from './browser.mjs';
 import {
   closeErrorDialog, errorBoxOfCli, kBoxTabOrder, messagesAsCli, readPage, statesAsCli, typeOver,
 } from './page_driver.mjs';
@@ -51,22 +51,14 @@ function cliDesign(boxes) {
   return JSON.parse(stdout);
 }
 
-let server;
-let browser;
 let page;
-before(async () => {
-  server = await serve();
-  browser = await launch();
+const session = servedChromium(async ({ browser, server }) => {
   page = await openPage(browser, `${server.url}index.html`);
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 for (const [name, boxes] of kDesigns) {
   test(name, { skip: !kCli && 'MIC_CLI names no mic3201calc-cli' }, async () => {
-    await page.goto(`${server.url}index.html`);  // a fresh page, as the window test opens a fresh window
+    await page.goto(`${session.server.url}index.html`);  // a fresh page, as the window test opens a fresh window
     await page.waitForSelector('body[data-ready="true"]');
     const errors = [];
     const typed = kBoxTabOrder.filter((box) => box in boxes);
