@@ -23,15 +23,39 @@ function filesUnder(dir) {
   });
 }
 
-// Tab in the first box: the page has answered once the address holds the design.
+// Tab in the first box: the page has answered once the address holds the
+// design. The page tells this script when it is ready and when it has
+// answered through a binding (no script of the driver's is injected into
+// the page while it loads), and the answer counts in the first frame that
+// shows it.
 async function coldLoad(browser, url, answered) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(answered.ready, { polling: 'raf' });
+  let signal;
+  const next = () => new Promise((resolve) => { signal = resolve; });
+  const ready = next();
+  await page.exposeFunction('speedSignal', (what, ms) => signal([what, ms]));
+  await page.evaluateOnNewDocument(`(() => {
+    const [readyNow, doneNow] = [${answered.ready}, ${answered.done}];
+    let wasReady = false;
+    const check = () => {
+      if (!wasReady && readyNow()) {
+        wasReady = true;
+        window.speedSignal('ready', performance.now());
+      } else if (wasReady && doneNow()) {
+        window.speedSignal('done', performance.now());
+        return;
+      }
+      requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+  })();`);
+  const navigation = page.goto(url);  // the page may answer before its load event
+  await ready;
+  const done = next();
   await page.keyboard.press('Tab');
-  await page.waitForFunction(answered.done, { polling: 'raf' });
-  const ms = await page.evaluate(() => performance.now());
+  const [, ms] = await done;
+  await navigation;
   await context.close();
   return ms;
 }
@@ -51,7 +75,7 @@ try {
   const blank = [];
   for (let i = 0; i < runs; i++) {
     calculator.push(await coldLoad(browser, `${page.url}index.html`, {
-      ready: () => document.body.dataset.ready === 'true',
+      ready: () => document.body?.dataset.ready === 'true',
       done: () => window.location.hash !== '',
     }));
     blank.push(await coldLoad(browser, `${empty.url}index.html`, {
@@ -76,7 +100,8 @@ try {
   const sweeps = [];
   const totals = [];
   for (let i = 0; i < 41; i++) {
-    await tab.keyboard.press('Enter');  // a pass in u_led, then the chart
+    await tab.keyboard.press('Enter');  // a pass in u_led, then the chart after the next frame
+    await tab.waitForSelector('#sweep:not([aria-busy])');
     const [sweep, total] = await tab.$eval('#sweep', (s) => [Number(s.dataset.sweepMs), Number(s.dataset.recomputeMs)]);
     sweeps.push(sweep);
     totals.push(total);

@@ -2,12 +2,33 @@
 // results drawn over it, every point a full pass of the core with the other
 // boxes as the page shows them. Points where a check replaced or flagged a
 // value are marked; a pass that ended in an arithmetic error leaves a gap.
+import { drawnAfterPaint } from './after_paint.js';
 import { kSweepFault, kSweepFlagged } from './core.js';
 
 export const kSweepPoints = 281;
 
-// uPlot, shipped in lib/ and loaded by the page before its modules run.
-const { uPlot } = globalThis;
+// uPlot, shipped in lib/, is read the first time the chart draws, so that
+// the window answers before the chart library is loaded; the one-file page
+// holds it inline.
+const kLibrary = new URL('../lib/uPlot.iife.min.js', import.meta.url).href;
+const kLibraryStyle = new URL('../lib/uPlot.min.css', import.meta.url).href;
+let library = null;
+
+function loaded(element) {
+  return new Promise((resolve, reject) => {
+    element.addEventListener('load', resolve);
+    element.addEventListener('error', () => reject(new Error(`the chart library's ${element.src ?? element.href} did not load`)));
+    document.head.append(element);
+  });
+}
+
+function chartLibrary() {
+  library ??= globalThis.uPlot ? Promise.resolve(globalThis.uPlot) : Promise.all([
+    loaded(Object.assign(document.createElement('script'), { src: kLibrary })),
+    loaded(Object.assign(document.createElement('link'), { rel: 'stylesheet', href: kLibraryStyle })),
+  ]).then(() => globalThis.uPlot);
+  return library;
+}
 
 // The range each box is swept over unless the user sets another.
 const kRanges = {
@@ -123,7 +144,7 @@ function acceptedRange(values, flagged) {
 }
 
 export function makeChart(section, core) {
-  const ui = buildControls(section, core);
+  let ui = null;  // the controls, made when the chart is first drawn
   const ranges = { first: [0, 1], second: [0, 1] };
   let plot = null;
   let plotKey = '';
@@ -139,7 +160,7 @@ export function makeChart(section, core) {
     return Math.max(200, Math.floor(ui.plot.clientWidth || section.clientWidth || 480));
   }
 
-  function makePlot(boxField, firstField, secondField) {
+  function makePlot(uPlot, boxField, firstField, secondField) {
     const series = [
       { label: axisName(boxField) },
       { label: axisName(firstField), scale: 'first', stroke: kLineColours[0], width: 2, points: { show: false } },
@@ -173,7 +194,7 @@ export function makeChart(section, core) {
     return new uPlot(options, empty, ui.plot);
   }
 
-  function redraw() {
+  function redraw(uPlot) {
     const started = performance.now();
     const boxField = core.fields[Number(ui.box.value)];
     const firstField = core.fields[Number(ui.first.value)];
@@ -214,7 +235,7 @@ export function makeChart(section, core) {
     const key = `${boxField.index}/${firstField.index}/${secondField?.index}`;
     if (!plot || key !== plotKey) {
       plot?.destroy();
-      plot = makePlot(boxField, firstField, secondField);
+      plot = makePlot(uPlot, boxField, firstField, secondField);
       plotKey = key;
     }
     plot.setData(secondField ? [xs, firsts, seconds, marks] : [xs, firsts, marks]);
@@ -235,17 +256,35 @@ export function makeChart(section, core) {
     section.dataset.recomputeMs = (performance.now() - started).toFixed(3);
   }
 
-  ui.details.addEventListener('toggle', () => {
-    if (ui.details.open && table) fillTable(ui.table, table.columns, table.data, table.markNames);
-  });
-  ui.box.addEventListener('change', () => {
+  function makeControls() {
+    ui = buildControls(section, core);
+    ui.details.addEventListener('toggle', () => {
+      if (ui.details.open && table) fillTable(ui.table, table.columns, table.data, table.markNames);
+    });
+    ui.box.addEventListener('change', () => {
+      setRange();
+      scheduleRedraw();
+    });
+    for (const control of [ui.from, ui.to, ui.first, ui.second]) {
+      control.addEventListener('change', () => scheduleRedraw());
+    }
+    new ResizeObserver(() => {
+      if (plot) plot.setSize({ width: width(), height: Math.round(width() * 0.5) });
+    }).observe(ui.plot);
     setRange();
-    redraw();
+  }
+
+  // The chart, its controls included, is drawn after the window has painted
+  // (after_paint.js); the library is loaded the first time.
+  const scheduleRedraw = drawnAfterPaint(section, async () => {
+    if (!ui) makeControls();
+    try {
+      redraw(await chartLibrary());
+    } catch (error) {
+      ui.summary.textContent = 'The chart could not be drawn.';
+      throw error;
+    }
   });
-  for (const control of [ui.from, ui.to, ui.first, ui.second]) control.addEventListener('change', redraw);
-  new ResizeObserver(() => {
-    if (plot) plot.setSize({ width: width(), height: Math.round(width() * 0.5) });
-  }).observe(ui.plot);
-  setRange();
-  return { redraw };
+
+  return { redraw: () => scheduleRedraw() };
 }

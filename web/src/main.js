@@ -8,25 +8,20 @@ import { bindPage } from './page.js';
 import { localeDecimalSeparator } from './separator.js';
 
 async function main() {
-  const core = await loadCore();
+  // The WebAssembly compiles while the separator is read.
+  const loading = loadCore();
   const separator = localeDecimalSeparator();
+  const core = await loading;
   const parts = buildForm(document.getElementById('Form1'), core);
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
-  // The window first: the chart is drawn once the window has shown, with the
-  // design as it stands then, and after every pass from then on.
-  let chartShown = false;
-  const showChart = () => {
-    chartShown = true;
-    chart.redraw();
-  };
+  // The chart follows every pass once the window has shown it (chart.js).
   const page = bindPage({
     core, parts, dialog, separator, report: document.getElementById('report'),
     aidsPanel: document.getElementById('aids'),
-    afterPass: () => { if (chartShown) chart.redraw(); },
+    afterPass: chart.redraw,
   });
   page.openLink();
-  requestAnimationFrame(() => setTimeout(() => { if (!chartShown) showChart(); }));
   const first = parts.boxes[core.tabOrder[0]];
   first.focus();
   first.select();

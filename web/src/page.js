@@ -3,6 +3,7 @@
 // exit rule, Enter a pass. After every pass the link and the chart follow.
 import { kStartMessages } from './layout.js';
 import { boxTextsFromFragment, fragmentOf } from './link.js';
+import { drawnAfterPaint } from './after_paint.js';
 import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
@@ -18,9 +19,11 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
     showReport(report, core, messages);
   }
 
-  // The aids follow the design a pass leaves; typing alone does not change them.
+  // The aids follow the design a pass leaves; typing alone does not change
+  // them. They are read at once and drawn after the window has painted.
+  const drawAids = drawnAfterPaint(aidsPanel, (aids) => showDesignAids(aidsPanel, aids));
   function showAids() {
-    showDesignAids(aidsPanel, core.designAids());
+    drawAids(core.designAids());
   }
 
   function writeLink() {

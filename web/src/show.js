@@ -18,7 +18,9 @@ function showMessages(memo, lines) {
     line.textContent = text;
     return line;
   }));
-  memo.scrollTop = memo.scrollHeight;  // the last line in view, as the window shows it
+  // The last line in view, as the window shows it; read in the next frame,
+  // whose layout is due anyway, rather than laying out the page here.
+  requestAnimationFrame(() => { memo.scrollTop = memo.scrollHeight; });
 }
 
 export function showView(core, parts, messages = core.messages()) {

@@ -65,6 +65,7 @@ export async function openPage(browser, url, { locale, onRequest } = {}) {
   }
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+  await page.waitForFunction(() => !document.querySelector('[aria-busy="true"]'));  // the aids and the chart drawn
   page.problems = problems;
   return page;
 }

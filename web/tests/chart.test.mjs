@@ -10,7 +10,7 @@ const session = servedChromium();
 
 // The chart's numbers from its data table, and its counts.
 async function readChart(page) {
-  await page.waitForSelector('#sweep[data-points]');
+  await page.waitForSelector('#sweep[data-points]:not([aria-busy])');
   return page.evaluate(() => {
     const details = document.querySelector('.sweep-data');
     details.open = true;

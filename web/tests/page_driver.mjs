@@ -1,10 +1,12 @@
 // Drives the page as a user does (clicks, keys) and reads what it shows.
 export const kBoxTabOrder = ['u_led', 'i_led', 'r_sense', 'u_in', 'Lin', 'u_f'];
 
-// Lets the page finish what the last event started (the dialog opens after
-// the focus has settled).
+// Lets the page finish what the last event started: the dialog opens after
+// the focus has settled, the design aids and the chart are drawn after the
+// window has painted (busy until then).
 export async function settle(page) {
   await page.evaluate(() => new Promise((resolve) => setTimeout(() => requestAnimationFrame(resolve), 0)));
+  await page.waitForFunction(() => !document.querySelector('[aria-busy="true"]'));
 }
 
 export async function selectAll(page) {
