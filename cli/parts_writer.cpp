@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "csv_writer.h"
+#include "design_aids_text.h"
 #include "json_writer.h"
 
 TDesignAids AidsOf(const TDesignRun& run, bool standardValues) {
@@ -20,29 +21,6 @@ using TSuggestions = std::vector<TSuggestion>;
 const TSuggestions& SuggestionsFor(const TDesignAids& aids, TField box) {
     return box == TField::r_sense ? aids.standardValues.senseResistors
                                   : aids.standardValues.inductors;
-}
-
-// "Lin replaced, f_mic3201 replaced", or "normal".
-std::string StatesText(const TSuggestion& s, std::string_view separator) {
-    if (s.states.empty()) return "normal";
-    std::string text;
-    for (const auto& [field, state] : s.states) {
-        if (!text.empty()) text += separator;
-        text.append(FieldName(field)).append(" ").append(StateName(state));
-    }
-    return text;
-}
-
-// A figure as it reads in a table: a box's text gets its unit.
-std::string ShownWithUnit(const TAidFigure& figure, TField box) {
-    if (figure.name != FieldName(box)) return figure.text;
-    return figure.text + " " + std::string(figure.unit);
-}
-
-std::string_view ColumnTitle(std::string_view figure) {
-    for (int i = 0; i < kFieldCount; ++i)
-        if (FieldName(static_cast<TField>(i)) == figure) return Facts(static_cast<TField>(i)).symbol;
-    return figure;
 }
 
 // Rows of cells, each column as wide as its widest cell, two spaces apart.
@@ -71,12 +49,12 @@ void PutSuggestionTable(TOutBuffer& out, const TSuggestions& suggestions, TField
     std::vector<std::vector<std::string>> rows(1);
     rows[0] = {"series", "side"};
     for (const TAidFigure& figure : suggestions[0].figures)
-        rows[0].emplace_back(ColumnTitle(figure.name));
+        rows[0].emplace_back(FigureColumnTitle(figure.name));
     rows[0].emplace_back("states");
     for (const TSuggestion& s : suggestions) {
         std::vector<std::string> row{std::string(SeriesName(s.series)), std::string(s.side)};
-        for (const TAidFigure& figure : s.figures) row.push_back(ShownWithUnit(figure, box));
-        row.push_back(StatesText(s, ", "));
+        for (const TAidFigure& figure : s.figures) row.push_back(FigureCell(figure, box));
+        row.push_back(SuggestionStatesText(s, ", "));
         rows.push_back(std::move(row));
     }
     PutTable(out, rows, "    ");
@@ -279,7 +257,7 @@ void WritePartsCsvCells(TOutBuffer& out, const TDesignAids& aids, bool standardV
             out.PutDouble(figure.value);
         }
         out.Put(',');
-        PutCsvCell(out, StatesText(*s, "; "));
+        PutCsvCell(out, SuggestionStatesText(*s, "; "));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "design_aids_text.h"
+
 namespace {
 
 using TRow = std::vector<std::string>;
@@ -43,30 +45,6 @@ void PutRows(std::string& out, const std::vector<TRow>& rows) {
     out += ']';
 }
 
-// A figure's column: the field's symbol, or the figure's own name ("deviation").
-std::string ColumnTitle(std::string_view figure) {
-    for (int i = 0; i < kFieldCount; ++i)
-        if (FieldName(static_cast<TField>(i)) == figure) return std::string(Facts(static_cast<TField>(i)).symbol);
-    return std::string(figure);
-}
-
-// "Lin replaced, f_mic3201 replaced", or "normal".
-std::string StatesText(const TSuggestion& s) {
-    if (s.states.empty()) return "normal";
-    std::string text;
-    for (const auto& [field, state] : s.states) {
-        if (!text.empty()) text += ", ";
-        text.append(FieldName(field)).append(" ").append(StateName(state));
-    }
-    return text;
-}
-
-// The box's own figure gets its unit; results carry theirs in their text.
-std::string Cell(const TAidFigure& figure, TField box) {
-    if (figure.name != FieldName(box)) return figure.text;
-    return figure.text + " " + std::string(figure.unit);
-}
-
 // The columns come from the figures a suggestion of that box has; with no
 // suggestion the table has none and the page says "none".
 void PutSuggestions(std::string& out, std::string_view caption, const std::vector<TSuggestion>& suggestions,
@@ -77,13 +55,14 @@ void PutSuggestions(std::string& out, std::string_view caption, const std::vecto
     std::vector<TRow> rows;
     if (!suggestions.empty()) {
         columns = {"series", "side"};
-        for (const TAidFigure& figure : suggestions[0].figures) columns.push_back(ColumnTitle(figure.name));
+        for (const TAidFigure& figure : suggestions[0].figures)
+            columns.emplace_back(FigureColumnTitle(figure.name));
         columns.emplace_back("states");
     }
     for (const TSuggestion& s : suggestions) {
         TRow row{std::string(SeriesName(s.series)), std::string(s.side)};
-        for (const TAidFigure& figure : s.figures) row.push_back(Cell(figure, box));
-        row.push_back(StatesText(s));
+        for (const TAidFigure& figure : s.figures) row.push_back(FigureCell(figure, box));
+        row.push_back(SuggestionStatesText(s, ", "));
         rows.push_back(std::move(row));
     }
     out += ",\"columns\":";
