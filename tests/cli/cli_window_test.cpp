@@ -4,7 +4,9 @@
 // the window's one colour stands for (fuchsia: replaced or flagged) and what
 // it hides (a box given another value on leaving it, a result a failed pass
 // did not reach).
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 #include <memory>
 
@@ -49,37 +51,20 @@ class CliAgainstWindow : public QObject {
 private slots:
     void initTestCase() { application::Initialise(*qApp); }
 
+    // The designs in tests/cli/designs.json, which the web page is compared
+    // on as well: a name and the boxes given, in the order given.
     void sameDesign_data() {
         QTest::addColumn<QStringList>("args");  // --box text pairs
-        QTest::newRow("nothing typed: Enter in u_led") << QStringList{};
-        QTest::newRow("supply 15 V") << QStringList{"--u_in", "15"};
-        QTest::newRow("no LEDs") << QStringList{"--u_led", "0"};
-        QTest::newRow("LED voltage clamped to 20 on leaving") << QStringList{"--u_led", "25"};
-        QTest::newRow("ideal diode") << QStringList{"--u_f", "0"};
-        QTest::newRow("diode above 2 V becomes 0.7") << QStringList{"--u_f", "2.5"};
-        QTest::newRow("no LED current") << QStringList{"--i_led", "0"};
-        QTest::newRow("LED current above 1 A") << QStringList{"--i_led", "1.5"};
-        QTest::newRow("sense resistor 0") << QStringList{"--r_sense", "0"};
-        QTest::newRow("sense resistor 15 % off") << QStringList{"--r_sense", "0.5"};
-        QTest::newRow("supply below 6 V") << QStringList{"--u_in", "5"};
-        QTest::newRow("supply above 20 V") << QStringList{"--u_in", "25"};
-        QTest::newRow("supply below the LED string, L set to 0.1")
-            << QStringList{"--u_in", "7.1", "--i_led", "0.35", "--r_sense", "0.56"};
-        QTest::newRow("reduce V_led")
-            << QStringList{"--u_in", "25", "--u_led", "19.6", "--i_led", "0.35", "--r_sense", "0.56"};
-        QTest::newRow("frequency above 1150 kHz") << QStringList{"--Lin", "10"};
-        QTest::newRow("frequency above 1000 kHz") << QStringList{"--Lin", "22"};
-        QTest::newRow("frequency below 15 kHz") << QStringList{"--Lin", "2000"};
-        QTest::newRow("inductance 0") << QStringList{"--Lin", "0"};
-        QTest::newRow("inductance above 99999") << QStringList{"--Lin", "150000"};
-        QTest::newRow("negative inductance becomes 1") << QStringList{"--Lin", "-5"};
-        QTest::newRow("all six boxes, given out of order")
-            << QStringList{"--u_f", "0.45", "--Lin", "68", "--r_sense", "0.4",
-                           "--u_in", "14", "--i_led", "0.5", "--u_led", "9.6"};
-        QTest::newRow("fault: zero divisor") << QStringList{"--i_led", "1", "--u_in", "-0.3"};
-        QTest::newRow("fault: overflow") << QStringList{"--u_in", "1e308"};
-        QTest::newRow("fault, then a box left after it")
-            << QStringList{"--i_led", "1", "--u_in", "-0.3", "--Lin", "33"};
+        QFile file(QStringLiteral(MIC_DESIGNS_FILE));
+        QVERIFY2(file.open(QIODevice::ReadOnly), MIC_DESIGNS_FILE);
+        const QJsonArray designs = QJsonDocument::fromJson(file.readAll()).array();
+        QVERIFY(!designs.isEmpty());
+        for (const QJsonValue& design : designs) {
+            QStringList args;
+            for (const QJsonValue& box : design[QStringLiteral("boxes")].toArray())
+                args << "--" + box[0].toString() << box[1].toString();
+            QTest::newRow(design[QStringLiteral("name")].toString().toUtf8().constData()) << args;
+        }
     }
 
     void sameDesign() {

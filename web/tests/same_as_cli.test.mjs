@@ -5,6 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { openPage, servedChromium } from './browser.mjs';
 import {
   closeErrorDialog, errorBoxOfCli, kBoxTabOrder, messagesAsCli, readPage, statesAsCli, typeOver,
@@ -12,33 +13,10 @@ import {
 
 const kCli = process.env.MIC_CLI;
 
-const kDesigns = [
-  ['nothing typed: Enter in u_led', {}],
-  ['supply 15 V', { u_in: '15' }],
-  ['no LEDs', { u_led: '0' }],
-  ['LED voltage clamped to 20 on leaving', { u_led: '25' }],
-  ['ideal diode', { u_f: '0' }],
-  ['diode above 2 V becomes 0.7', { u_f: '2.5' }],
-  ['no LED current', { i_led: '0' }],
-  ['LED current above 1 A', { i_led: '1.5' }],
-  ['sense resistor 0', { r_sense: '0' }],
-  ['sense resistor 15 % off', { r_sense: '0.5' }],
-  ['supply below 6 V', { u_in: '5' }],
-  ['supply above 20 V', { u_in: '25' }],
-  ['supply below the LED string, L set to 0.1', { u_in: '7.1', i_led: '0.35', r_sense: '0.56' }],
-  ['reduce V_led', { u_in: '25', u_led: '19.6', i_led: '0.35', r_sense: '0.56' }],
-  ['frequency above 1150 kHz', { Lin: '10' }],
-  ['frequency above 1000 kHz', { Lin: '22' }],
-  ['frequency below 15 kHz', { Lin: '2000' }],
-  ['inductance 0', { Lin: '0' }],
-  ['inductance above 99999', { Lin: '150000' }],
-  ['negative inductance becomes 1', { Lin: '-5' }],
-  ['all six boxes, given out of order',
-    { u_f: '0.45', Lin: '68', r_sense: '0.4', u_in: '14', i_led: '0.5', u_led: '9.6' }],
-  ['fault: zero divisor', { i_led: '1', u_in: '-0.3' }],
-  ['fault: overflow', { u_in: '1e308' }],
-  ['fault, then a box left after it', { i_led: '1', u_in: '-0.3', Lin: '33' }],
-];
+// The designs the window and the command line are compared on
+// (tests/cli/designs.json): a name and the boxes given, in the order given.
+const kDesigns = JSON.parse(readFileSync(new URL('../../tests/cli/designs.json', import.meta.url), 'utf8'))
+  .map(({ name, boxes }) => [name, Object.fromEntries(boxes)]);
 
 function cliDesign(boxes) {
   const args = Object.entries(boxes).flatMap(([name, text]) => [`--${name}`, text]);
