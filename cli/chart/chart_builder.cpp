@@ -78,6 +78,15 @@ void FitAxis(QValueAxis& axis, double low, double high, int ticks, TRoom room) {
     axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
+// Values whose labels would be too long to read, or whose span is beyond
+// the largest double (a sweep from -1e308 to 1e308): the axis counts them in
+// a power of ten, which its title names. 0 where the values need none.
+int AxisPowerOfTen(double low, double high) {
+    const double largest = std::max(std::abs(low), std::abs(high));
+    if (!std::isfinite(largest) || largest == 0 || (largest >= 1e-3 && largest < 1e15)) return 0;
+    return static_cast<int>(std::floor(std::log10(largest))) - 2;  // the largest reads 100 to 999
+}
+
 void StyleAxis(QAbstractAxis& axis, const QString& title, const QColor& titleColor) {
     axis.setTitleText(title);
     axis.setTitleFont(Font(14));
@@ -170,14 +179,22 @@ QChart* BuildChart(const TChartRequest& r) {
                                    "font-weight:normal\">%2</span></div>")
                         .arg(ChartTitle(r).toHtmlEscaped(), Q(r.subtitle).toHtmlEscaped()));
 
+    // The swept values as the x axis counts them.
+    const auto [xLow, xHigh] = std::minmax_element(r.x.begin(), r.x.end());
+    const int xPower = r.x.empty() ? 0 : AxisPowerOfTen(*xLow, *xHigh);
+    std::vector<double> x(r.x);
+    // In two steps, so that no power of ten on the way lies beyond a double.
+    for (double& value : x) value = value / std::pow(10.0, xPower / 2) / std::pow(10.0, xPower - xPower / 2);
+    const std::string xUnit = xPower == 0 ? r.xUnit : "×10^" + std::to_string(xPower) + " " + r.xUnit;
+
     auto* xAxis = new QValueAxis;
     StyleAxis(*xAxis,
-              Fitting(Named(r.xName, r.xMeaning, r.xUnit), Q(r.xName) + " (" + Q(r.xUnit) + ")",
-                      Font(14), r.width - 160),
+              Fitting(Named(r.xName, r.xMeaning, xUnit), Q(r.xName) + " (" + Q(xUnit) + ")", Font(14),
+                      r.width - 160),
               Qt::black);
     chart->addAxis(xAxis, Qt::AlignBottom);
-    const auto [xLow, xHigh] = std::minmax_element(r.x.begin(), r.x.end());
-    FitAxis(*xAxis, r.x.empty() ? 0 : *xLow, r.x.empty() ? 1 : *xHigh, 11, TRoom::None);
+    FitAxis(*xAxis, x.empty() ? 0 : *std::min_element(x.begin(), x.end()),
+            x.empty() ? 1 : *std::max_element(x.begin(), x.end()), 11, TRoom::None);
 
     // One y axis per unit, left then right, fitted to the points the checks
     // accepted, or as the user asked for the first.
@@ -241,7 +258,7 @@ QChart* BuildChart(const TChartRequest& r) {
                                const std::vector<double>& y, QAbstractAxis* yAxis) {
         QList<QPointF> shown;
         shown.reserve(static_cast<qsizetype>(points.size()));
-        for (const std::size_t i : points) shown.append(QPointF(r.x[i], y[i]));
+        for (const std::size_t i : points) shown.append(QPointF(x[i], y[i]));
         series->append(shown);
         chart->addSeries(series);
         series->attachAxis(xAxis);
@@ -250,7 +267,7 @@ QChart* BuildChart(const TChartRequest& r) {
     for (std::size_t s = 0; s < r.series.size(); ++s) {
         const TChartSeries& series = r.series[s];
         const QPen pen(LineColor(s), 2);
-        for (const std::vector<std::size_t>& run : ThinnedLine(r.x, inside[s], columns)) {
+        for (const std::vector<std::size_t>& run : ThinnedLine(x, inside[s], columns)) {
             auto* line = new QLineSeries;
             line->setPen(pen);
             addPoints(line, run, inside[s], axes[series.unit].axis);
@@ -291,7 +308,7 @@ QChart* BuildChart(const TChartRequest& r) {
                 for (double& v : rowValues) v = v > 0 ? std::log10(v) : NAN;
                 rows = {std::log10(a.min), std::log10(a.max), r.height};
             }
-            addPoints(dots, ThinnedMarks(r.x, rowValues, marked, columns, rows), y, yAxis);
+            addPoints(dots, ThinnedMarks(x, rowValues, marked, columns, rows), y, yAxis);
             shown = true;
         }
         if (shown)
@@ -322,7 +339,7 @@ QChart* BuildChart(const TChartRequest& r) {
                 auto* dots = new QScatterSeries;
                 dots->setLightMarker(ArrowImage(up, colour));
                 dots->setMarkerSize(14);
-                addPoints(dots, ThinnedMarks(r.x, edge, points, columns, TPixelGrid{}), edge, a.axis);
+                addPoints(dots, ThinnedMarks(x, edge, points, columns, TPixelGrid{}), edge, a.axis);
                 arrows = true;
             }
         }

@@ -164,6 +164,44 @@ private slots:
                                                  "R_sense 0.280 Ohm (start-up), L 47.0 µH (start-up)")));
     }
 
+    // Swept values far from everyday ones: the x axis counts them in a power
+    // of ten that its title names, and no tick reads inf or nan (from -1e308
+    // to 1e308 the span is beyond the largest double).
+    void xAxisCountsFarValuesInAPowerOfTen_data() {
+        QTest::addColumn<QString>("sweep");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("span beyond the largest double")
+            << "u_in=-1e308:1e308:1e307" << QString::fromUtf8("V_in – supply voltage (×10^306 V)");
+        QTest::newRow("far above")
+            << "u_in=0:1e20:1e19" << QString::fromUtf8("V_in – supply voltage (×10^18 V)");
+        QTest::newRow("far below") << "u_in=0:1e-300:1e-301"
+                                   << QString::fromUtf8("V_in – supply voltage (×10^-302 V)");
+        QTest::newRow("everyday") << "u_in=6:20:1" << QString::fromUtf8("V_in – supply voltage (V)");
+    }
+    void xAxisCountsFarValuesInAPowerOfTen() {
+        QFETCH(QString, sweep);
+        QFETCH(QString, title);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("far.svg");
+        const TCliRun run({"--sweep", sweep, "--chart", path});
+        QVERIFY2(run.exitCode == 0 || run.exitCode == 1, run.err.constData());  // 1: some designs faulted
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList texts = SvgTexts(file.readAll());
+        QVERIFY2(texts.contains(title), qPrintable(texts.join(" | ")));
+        int labels = 0;
+        const QRegularExpression notANumber("\\b(inf|nan)\\b", QRegularExpression::CaseInsensitiveOption);
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(notANumber), qPrintable(text));
+            bool number = false;
+            const double value = text.toDouble(&number);
+            if (!number) continue;
+            ++labels;
+            QVERIFY2(std::abs(value) <= 1000, qPrintable(text));
+        }
+        QVERIFY(labels >= 10);  // the x axis's ticks and the y axes'
+    }
+
     void rowsToStdoutBesideTheChartWithFormat() {
         QTemporaryDir folder;
         const TCliRun run({"--sweep", "Lin=10:100:10", "--chart", folder.filePath("l.png"), "--format", "csv"});
