@@ -1,5 +1,6 @@
 #include "chart_sweep.h"
 
+#include <cmath>
 #include <limits>
 
 #include "box_events.h"
@@ -23,8 +24,14 @@ std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, dou
     if (count < 1) return points;
     points.reserve(static_cast<std::size_t>(count));
     const double step = count > 1 ? (to - from) / (count - 1) : 0.0;
+    // A span beyond the largest double (from -1e308 to 1e308) is crossed as
+    // a weighted mean of its ends, which stays within them.
+    const bool beyondDouble = !std::isfinite(step);
     for (int i = 0; i < count; ++i) {
-        const double x = i + 1 == count ? to : from + step * i;
+        const double share = static_cast<double>(i) / (count - 1);
+        const double x = i + 1 == count ? to
+                         : beyondDouble ? from * (1 - share) + to * share
+                                        : from + step * i;
         TDesignState state = session.State();
         TStandaloneView view = session.View();
         TSweepPoint point{x, kNone, kNone, 0};

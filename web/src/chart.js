@@ -95,7 +95,23 @@ function buildControls(section, core) {
   return { box, from, to, first, second, plot, summary, details, table };
 }
 
-function axisName(field) {
+// Swept values far from everyday ones are counted in a power of ten that the
+// axis name gives, so that no tick reads Infinity or a number too long to
+// read (as the command line's charts do); 0 where they need none.
+function axisPowerOfTen(values) {
+  const largest = values.reduce((most, v) => Math.max(most, Math.abs(v)), 0);
+  if (!Number.isFinite(largest) || largest === 0 || (largest >= 1e-3 && largest < 1e15)) return 0;
+  return Math.floor(Math.log10(largest)) - 2;  // the largest reads 100 to 999
+}
+
+// In two steps, so that no power of ten on the way lies beyond a double.
+function inPowerOfTen(value, power) {
+  const half = Math.trunc(power / 2);
+  return value / 10 ** half / 10 ** (power - half);
+}
+
+function axisName(field, power = 0) {
+  if (power !== 0) return `${field.symbol} (×10^${power} ${field.unit})`;
   return `${field.symbol} (${field.unit})`;
 }
 
@@ -160,13 +176,13 @@ export function makeChart(section, core) {
     return Math.max(200, Math.floor(ui.plot.clientWidth || section.clientWidth || 480));
   }
 
-  function makePlot(uPlot, boxField, firstField, secondField) {
+  function makePlot(uPlot, boxField, xPower, firstField, secondField) {
     const series = [
-      { label: axisName(boxField) },
+      { label: axisName(boxField, xPower) },
       { label: axisName(firstField), scale: 'first', stroke: kLineColours[0], width: 2, points: { show: false } },
     ];
     const axes = [
-      { label: axisName(boxField) },
+      { label: axisName(boxField, xPower) },
       { label: axisName(firstField), scale: 'first', stroke: kLineColours[0], size: 64 },
     ];
     if (secondField) {
@@ -232,13 +248,15 @@ export function makeChart(section, core) {
     // A mark beyond the range sits at its edge.
     const [markLo, markHi] = ranges.first;
     for (let i = 0; i < count; i++) if (marks[i] !== null) marks[i] = Math.min(Math.max(marks[i], markLo), markHi);
-    const key = `${boxField.index}/${firstField.index}/${secondField?.index}`;
+    const xPower = axisPowerOfTen(xs);
+    const plotted = xPower === 0 ? xs : xs.map((x) => inPowerOfTen(x, xPower));
+    const key = `${boxField.index}/${xPower}/${firstField.index}/${secondField?.index}`;
     if (!plot || key !== plotKey) {
       plot?.destroy();
-      plot = makePlot(uPlot, boxField, firstField, secondField);
+      plot = makePlot(uPlot, boxField, xPower, firstField, secondField);
       plotKey = key;
     }
-    plot.setData(secondField ? [xs, firsts, seconds, marks] : [xs, firsts, marks]);
+    plot.setData(secondField ? [plotted, firsts, seconds, marks] : [plotted, firsts, marks]);
     const fieldsShown = secondField ? [boxField, firstField, secondField] : [boxField, firstField];
     table = { columns: fieldsShown.map(axisName), data: secondField ? [xs, firsts, seconds] : [xs, firsts], markNames };
     if (ui.details.open) fillTable(ui.table, table.columns, table.data, table.markNames);

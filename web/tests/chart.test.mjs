@@ -93,3 +93,26 @@ test('the supply swept from 6 to 20 V: 281 designs, the switching frequency and 
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+// A range beyond the largest double's span: every point a finite value
+// between the ends (no Infinity, no NaN in the table or the summary), the
+// axis counting them in a power of ten.
+test('the supply swept from -1e308 to 1e308: 281 finite points, none Infinity or NaN', async () => {
+  const page = await openPage(session.browser, `${session.server.url}index.html`);
+  await page.evaluate(() => {
+    document.getElementById('sweep-from').value = '-1e308';
+    const to = document.getElementById('sweep-to');
+    to.value = '1e308';
+    to.dispatchEvent(new Event('change'));
+  });
+  const chart = await readChart(page);
+  assert.equal(chart.points, 281);
+  const xs = chart.rows.map((row) => Number(row[0]));
+  assert.deepEqual([xs[0], xs.at(-1)], [-1e308, 1e308]);
+  assert.ok(xs.every((x, i) => Number.isFinite(x) && (i === 0 || x > xs[i - 1])), 'finite and rising');
+  const shown = chart.rows.flat().join(' ') + chart.summary;
+  assert.doesNotMatch(shown, /Infinity|NaN|inf|nan/);
+  assert.ok(chart.faults > 0 && chart.marks > 0, 'far supplies fail or are replaced');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
