@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "quoted_argument.h"
+
 namespace {
 
 void Render(QGraphicsScene& scene, QPaintDevice& device, int width, int height) {
@@ -57,8 +59,10 @@ QByteArray Picture(QChart& chart, bool svg, int width, int height, const QString
 
 QString WriteChartFile(QChart& chart, const QString& path, int width, int height,
                        const QString& title) {
+    // The path as the user gave it, quoted as every argument in an error is.
     const auto failed = [&](const QString& why) {
-        return QStringLiteral("cannot write '%1': %2").arg(path, why);
+        return QStringLiteral("cannot write %1: %2")
+            .arg(QString::fromStdString(QuotedArgument(path.toStdString())), why);
     };
     const QByteArray picture =
         Picture(chart, path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive), width, height, title);

@@ -113,19 +113,26 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
     }
 
+    // The error names the file as every argument in an error is named: a
+    // name with an escape and a line break shows them as C escapes, on one line.
     void unwritableChartLeavesNoFile_data() {
         QTest::addColumn<QString>("chart");
-        QTest::newRow("folder missing") << "missing/chart.svg";
-        QTest::newRow("name of a folder") << "taken.png";
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("folder missing") << "missing/chart.svg" << QByteArray("'missing/chart.svg'");
+        QTest::newRow("name of a folder") << "taken.png" << QByteArray("'taken.png'");
+        QTest::newRow("control characters in the name")
+            << "missing/a\x1b[31m\nb.svg" << QByteArray("'missing/a\\x1b[31m\\nb.svg'");
     }
     void unwritableChartLeavesNoFile() {
         QFETCH(QString, chart);
+        QFETCH(QByteArray, shown);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("taken.png"));
         const TCliRun run({"--sweep", "u_in=6:20:1", "--chart", chart}, folder.path());
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.startsWith("mic3201calc-cli: cannot write '" + chart.toUtf8() + "'"), run.err.constData());
+        QVERIFY2(run.err.startsWith("mic3201calc-cli: cannot write " + shown + ": ") && run.err.count('\n') == 1,
+                 run.err.constData());
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{"taken.png"});
     }
