@@ -15,14 +15,6 @@ namespace {
 using F = TField;
 using worked::TTyped;
 
-// The window fixture after the typed texts and one Enter.
-struct TPassedDesign : TDesignFixture {
-    explicit TPassedDesign(const TTyped& typed) {
-        for (const auto& [box, text] : typed) Type(box, text);
-        Recalculate(state, view);
-    }
-};
-
 // The aids of the same design, typed into a session.
 TDesignAids AidsOf(const TTyped& typed, TDecimalSeparator separator = {}) {
     TDesignSession session(separator);

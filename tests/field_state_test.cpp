@@ -26,9 +26,7 @@ class FieldStates : public testing::TestWithParam<TStateCase> {};
 
 TEST_P(FieldStates, EachColourMeansOneThing) {
     const TStateCase& c = GetParam();
-    TDesignFixture d;
-    for (const auto& [box, text] : c.typed) d.Type(box, text);
-    Recalculate(d.state, d.view);
+    const TPassedDesign d(c.typed);
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<F>(i);
         const S expected = c.states.contains(field) ? c.states.at(field) : S::Normal;

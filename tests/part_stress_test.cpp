@@ -33,9 +33,7 @@ class PartStressWorked : public testing::TestWithParam<TWorkedDesign> {};
 
 TEST_P(PartStressWorked, EveryFigureAsWorkedByHand) {
     const TWorkedDesign& c = GetParam();
-    TDesignFixture d;
-    for (const auto& [box, text] : c.typed) d.Type(box, text);
-    Recalculate(d.state, d.view);
+    const TPassedDesign d(c.typed);
     const TPartStress stress = ComputePartStress(d.state);
     ASSERT_EQ(kStressCount, static_cast<int>(c.figures.size()));
     for (const auto& [figure, expected] : c.figures)
@@ -147,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PartStress, WorkedDesignsNearTheFrequencyBounds) {
     for (const auto& [typed, shown] : {std::pair{worked::kNearOneMegahertz, "968 kHz"},
                                        std::pair{worked::kNearTwentyKilohertz, "21 kHz"}}) {
-        TDesignFixture d;
-        for (const auto& [box, text] : typed) d.Type(box, text);
-        Recalculate(d.state, d.view);
+        const TPassedDesign d(typed);
         EXPECT_EQ(shown, d.view.Text(F::f_mic3201));
     }
 }

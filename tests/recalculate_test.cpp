@@ -28,9 +28,7 @@ class RecalculatePass : public testing::TestWithParam<TPassCase> {};
 
 TEST_P(RecalculatePass, LinesTextsColoursAndValues) {
     const TPassCase& c = GetParam();
-    TDesignFixture d;
-    for (const auto& [box, text] : c.typed) d.Type(box, text);
-    Recalculate(d.state, d.view);
+    const TPassedDesign d(c.typed);
 
     std::vector<std::string> expected = c.lines;
     expected.push_back(msg::Prompt);
@@ -240,7 +238,7 @@ class RecalculateFault : public testing::TestWithParam<TFaultCase> {};
 TEST_P(RecalculateFault, EndsThePassWithTheArithmeticError) {
     const TFaultCase& c = GetParam();
     TDesignFixture d;
-    for (const auto& [box, text] : c.typed) d.Type(box, text);
+    d.Type(c.typed);
     try {
         Recalculate(d.state, d.view);
         FAIL() << "no error";
