@@ -258,7 +258,11 @@ export function makeChart(section, core) {
     }
     plot.setData(secondField ? [plotted, firsts, seconds, marks] : [plotted, firsts, marks]);
     const fieldsShown = secondField ? [boxField, firstField, secondField] : [boxField, firstField];
-    table = { columns: fieldsShown.map(axisName), data: secondField ? [xs, firsts, seconds] : [xs, firsts], markNames };
+    table = {
+      columns: fieldsShown.map((field) => axisName(field)),
+      data: secondField ? [xs, firsts, seconds] : [xs, firsts],
+      markNames,
+    };
     if (ui.details.open) fillTable(ui.table, table.columns, table.data, table.markNames);
 
     const shown = secondField ? `${axisName(firstField)} and ${axisName(secondField)}` : axisName(firstField);

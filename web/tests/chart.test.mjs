@@ -15,9 +15,10 @@ async function readChart(page) {
     const details = document.querySelector('.sweep-data');
     details.open = true;
     details.dispatchEvent(new Event('toggle'));
-    const rows = [...document.querySelectorAll('#sweep-table tr')].slice(1);
+    const [head, ...rows] = document.querySelectorAll('#sweep-table tr');
     const section = document.getElementById('sweep');
     return {
+      columns: [...head.children].map((cell) => cell.textContent),
       rows: rows.map((row) => [...row.children].map((cell) => cell.dataset.value ?? cell.textContent)),
       points: Number(section.dataset.points),
       marks: Number(section.dataset.marks),
@@ -61,6 +62,7 @@ test('the supply swept from 6 to 20 V: 281 designs, the switching frequency and 
   const page = await openPage(session.browser, `${session.server.url}index.html`);
   const chart = await readChart(page);
   assert.deepEqual(chart.legend, ['f_mic3201 (kHz)', 'Duty cycle (%)', 'replaced or flagged']);
+  assert.deepEqual(chart.columns, ['V_in (V)', 'f_mic3201 (kHz)', 'Duty cycle (%)', 'check']);
   assert.match(chart.summary, /^f_mic3201 \(kHz\) and Duty cycle \(%\) over V_in from 6 to 20 V: 281 designs/);
   assert.ok(chart.marks > 0, 'the supply below the LED string is replaced');
   if (process.env.MIC_CLI) assertSameAsCli(chart, cliSweep(['--sweep', 'u_in=6:20:0.05']));
