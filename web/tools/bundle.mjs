@@ -4,6 +4,10 @@
 // `import x from './x.js';` on one line, and `export` before a top-level
 // function or const; of the vendor modules (the Emscripten module) only
 // `export default x;` or `export { x as default };` counts.
+//
+// Both pages the build makes (served_page.mjs, single_file.mjs) start from
+// index.html: its module script names the first module, and its style
+// sheets go inside it.
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
@@ -57,4 +61,21 @@ export function bundleModules(entry, ownDir, sourceOf = (file) => readFileSync(f
 
   bundle(path.resolve(entry));
   return finished.join('\n');
+}
+
+// index.html's module script; its src names the page's first module.
+export const kModuleScript = /<script type="module" src="([^"]+)"><\/script>/;
+
+// The page's modules joined, from the module index.html names; the page's
+// own modules are those under src/.
+export function bundlePage(pageDir, html, sourceOf) {
+  const entry = html.match(kModuleScript);
+  if (!entry) throw new Error('index.html has no module script');
+  return bundleModules(path.resolve(pageDir, entry[1]), path.resolve(pageDir, 'src'), sourceOf);
+}
+
+// The page with each style sheet it links written inside it.
+export function withStyleSheetsInside(pageDir, html) {
+  return html.replace(/<link rel="stylesheet" href="([^"]+)">/g,
+    (_, href) => `<style>\n${readFileSync(path.join(pageDir, href), 'utf8')}\n</style>`);
 }

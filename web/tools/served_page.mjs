@@ -8,7 +8,7 @@
 //   node served_page.mjs PAGE_DIR
 import { readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { bundleModules } from './bundle.mjs';
+import { bundlePage, kModuleScript, withStyleSheetsInside } from './bundle.mjs';
 
 const [pageDir] = process.argv.slice(2);
 if (!pageDir) {
@@ -19,17 +19,11 @@ if (!pageDir) {
 const srcDir = path.resolve(pageDir, 'src');
 const indexFile = path.join(pageDir, 'index.html');
 const kBundle = 'src/calculator.js';
-const scriptTag = /<script type="module" src="([^"]+)"><\/script>/;
 
-let html = readFileSync(indexFile, 'utf8');
-const entry = html.match(scriptTag);
-if (!entry) throw new Error('index.html has no module script');
-writeFileSync(path.join(pageDir, kBundle), bundleModules(path.resolve(pageDir, entry[1]), srcDir));
-html = html
-  .replace(scriptTag, `<script type="module" src="${kBundle}"></script>`)
-  .replace(/<link rel="stylesheet" href="([^"]+)">/g,
-    (_, href) => `<style>\n${readFileSync(path.join(pageDir, href), 'utf8')}</style>`);
-writeFileSync(indexFile, html);
+const html = readFileSync(indexFile, 'utf8');
+writeFileSync(path.join(pageDir, kBundle), bundlePage(pageDir, html));
+writeFileSync(indexFile, withStyleSheetsInside(pageDir, html)
+  .replace(kModuleScript, `<script type="module" src="${kBundle}"></script>`));
 for (const name of readdirSync(srcDir)) {
   if (/\.(js|css)$/.test(name) && `src/${name}` !== kBundle) rmSync(path.join(srcDir, name));
 }

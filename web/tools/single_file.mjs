@@ -7,7 +7,7 @@
 // The page's modules are joined by bundle.mjs.
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { bundleModules } from './bundle.mjs';
+import { bundlePage, kModuleScript, withStyleSheetsInside } from './bundle.mjs';
 
 const [pageDir, singleCore, output] = process.argv.slice(2);
 if (!output) {
@@ -22,22 +22,15 @@ const dataUri = (file, type) => `data:${type};base64,${readFileSync(file).toStri
 // with the WebAssembly inside takes its place.
 const sourceOf = (file) => (path.basename(file) === 'mic3201core.js' ? read(singleCore) : read(file));
 
-let html = read(path.join(pageDir, 'index.html'));
-const scriptTag = /<script type="module" src="([^"]+)"><\/script>/;
-const entry = html.match(scriptTag);
-if (!entry) throw new Error('index.html has no module script');
-const code = bundleModules(path.resolve(pageDir, entry[1]), path.resolve(pageDir, 'src'), sourceOf)
-  .replaceAll('</script', '<\\/script');
+const html = read(path.join(pageDir, 'index.html'));
+const code = bundlePage(pageDir, html, sourceOf).replaceAll('</script', '<\\/script');
 // The served page loads the chart library when the chart first draws
 // (src/chart.js); here it is inline, before the modules.
 const chartLibrary = read(path.join(pageDir, 'lib/uPlot.iife.min.js')).replaceAll('</script', '<\\/script');
 const chartStyle = read(path.join(pageDir, 'lib/uPlot.min.css'));
 
-html = html
+writeFileSync(output, withStyleSheetsInside(pageDir, html)
   .replace(/<link rel="(modulepreload|preload)"[^>]*>\n?/g, '')
-  .replace(/<link rel="stylesheet" href="([^"]+)">/g,
-    (_, href) => `<style>\n${read(path.join(pageDir, href))}\n</style>`)
   .replace(/href="icon.svg"/, `href="${dataUri(path.join(pageDir, 'icon.svg'), 'image/svg+xml')}"`)
   .replace(/data-picture="circuit.svg"/, `data-picture="${dataUri(path.join(pageDir, 'circuit.svg'), 'image/svg+xml')}"`)
-  .replace(scriptTag, () => `<style>\n${chartStyle}\n</style>\n<script>\n${chartLibrary}\n</script>\n<script type="module">\n${code}</script>`);
-writeFileSync(output, html);
+  .replace(kModuleScript, () => `<style>\n${chartStyle}\n</style>\n<script>\n${chartLibrary}\n</script>\n<script type="module">\n${code}</script>`));
