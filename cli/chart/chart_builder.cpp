@@ -182,9 +182,11 @@ QChart* BuildChart(const TChartRequest& r) {
     // The swept values as the x axis counts them.
     const auto [xLow, xHigh] = std::minmax_element(r.x.begin(), r.x.end());
     const int xPower = r.x.empty() ? 0 : AxisPowerOfTen(*xLow, *xHigh);
-    std::vector<double> x(r.x);
-    // In two steps, so that no power of ten on the way lies beyond a double.
-    for (double& value : x) value = value / std::pow(10.0, xPower / 2) / std::pow(10.0, xPower - xPower / 2);
+    // Divided in two steps, so that no power of ten on the way lies beyond a double.
+    const double firstStep = std::pow(10.0, xPower / 2), secondStep = std::pow(10.0, xPower - xPower / 2);
+    const auto inAxisUnits = [&](double value) { return value / firstStep / secondStep; };
+    std::vector<double> x(r.x.size());
+    std::transform(r.x.begin(), r.x.end(), x.begin(), inAxisUnits);
     const std::string xUnit = xPower == 0 ? r.xUnit : "×10^" + std::to_string(xPower) + " " + r.xUnit;
 
     auto* xAxis = new QValueAxis;
@@ -193,8 +195,7 @@ QChart* BuildChart(const TChartRequest& r) {
                       r.width - 160),
               Qt::black);
     chart->addAxis(xAxis, Qt::AlignBottom);
-    FitAxis(*xAxis, x.empty() ? 0 : *std::min_element(x.begin(), x.end()),
-            x.empty() ? 1 : *std::max_element(x.begin(), x.end()), 11, TRoom::None);
+    FitAxis(*xAxis, r.x.empty() ? 0 : inAxisUnits(*xLow), r.x.empty() ? 1 : inAxisUnits(*xHigh), 11, TRoom::None);
 
     // One y axis per unit, left then right, fitted to the points the checks
     // accepted, or as the user asked for the first.
