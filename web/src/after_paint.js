@@ -3,7 +3,7 @@
 // that a key or a click is answered within a frame.
 
 // Resolves after the next frame has been painted.
-export function afterPaint() {
+function afterPaint() {
   return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 }
 

@@ -5,7 +5,7 @@
 import { drawnAfterPaint } from './after_paint.js';
 import { kSweepFault, kSweepFlagged } from './core.js';
 
-export const kSweepPoints = 281;
+const kSweepPoints = 281;
 
 // uPlot, shipped in lib/, is read the first time the chart draws, so that
 // the window answers before the chart library is loaded; the one-file page

@@ -3,8 +3,8 @@
 // back what the core's view was given.
 import createCore from './mic3201core.js';
 
-export const kFieldCount = 16;
-export const kBoxCount = 6;
+const kFieldCount = 16;
+const kBoxCount = 6;
 const kStates = 5;  // normal, out of range, replaced, flagged, not computed: the core's field states
 
 export async function loadCore() {

@@ -3,10 +3,6 @@
 // the page scales them all together (page.css). Boxes and result fields are
 // named by the core's field names; their texts come from the core.
 
-export const kWindowSize = { width: 497, height: 663 };
-export const kWindowTitle = 'MIC3201 Korvane - English Version';
-export const kAppTitle = 'MIC3201 Korvane';
-
 // The window's named colours, with the light scheme's system colours.
 export const kColors = {
   clBtnFace: '#efefef',

@@ -17,7 +17,7 @@ const exportDecl = /^export\s+((?:async\s+)?function\*?\s+(\w+)|const\s+(\w+)|le
 // entry: the first module; ownDir: the page's own modules (others are
 // vendor modules); sourceOf(file): a module's text, where the caller may
 // put one module in another's place.
-export function bundleModules(entry, ownDir, sourceOf = (file) => readFileSync(file, 'utf8')) {
+function bundleModules(entry, ownDir, sourceOf = (file) => readFileSync(file, 'utf8')) {
   const modules = new Map();  // absolute path -> id
   const finished = [];
   let next = 0;
