@@ -90,14 +90,8 @@ TPattern PatternOf(TField field, double value) {
 }
 
 std::string FieldText(TField field, double value, TDecimalSeparator separator) {
-    std::string text = FormatFloat(PatternOf(field, value), value, separator);
-    if (!IsInputBox(field)) {
-        const std::string_view unit = Facts(field).unit;
-        text.reserve(text.size() + 1 + unit.size());
-        text += ' ';
-        text += unit;
-    }
-    return text;
+    return FormatFloat(PatternOf(field, value), value, separator,
+                       IsInputBox(field) ? std::string_view{} : Facts(field).unit);
 }
 
 std::string SpokenName(TField field) {

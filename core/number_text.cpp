@@ -21,8 +21,17 @@ constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
     return powers;
 }();
 
+// The largest number each power of ten can be multiplied by in 64 bits.
+constexpr std::array<uint64_t, 20> kLargestFactors = [] {
+    std::array<uint64_t, 20> factors{};
+    for (size_t i = 0; i < factors.size(); ++i) factors[i] = UINT64_MAX / kPowersOfTen[i];
+    return factors;
+}();
+
 // One UTF-8 character at most.
 constexpr size_t kLongestSeparator = 4;
+// A unit written after a number in the same string; a longer one is appended.
+constexpr size_t kLongestUnit = 8;
 
 // The library's exact conversions between doubles and decimal texts. Where
 // its <charconv> has no floating-point conversions (the C++ library of the
@@ -52,17 +61,23 @@ bool ReadCanonical(const std::string& text, double& value) {
 
 // A text written from its last character back to its first and turned into
 // a string once; the longest is a minus, 18 digits, a separator and three
-// decimals.
+// decimals, then a space and a unit.
 class TTextFromRight {
 public:
-    explicit TTextFromRight(TDecimalSeparator separator = {}) : separator_(separator) {}
+    // The unit (at most kLongestUnit bytes), if any, ends the text after a space.
+    TTextFromRight(TDecimalSeparator separator, std::string_view unit) : separator_(separator) {
+        if (unit.empty()) return;
+        PutReversed(unit);
+        Put(' ');
+    }
 
     void Put(char c) { *--first_ = c; }
 
-    void PutSeparator() {
-        const std::string_view separator = separator_.Text();
-        for (size_t i = separator.size(); i-- > 0;) Put(separator[i]);
+    void PutReversed(std::string_view chars) {
+        for (size_t i = chars.size(); i-- > 0;) Put(chars[i]);
     }
+
+    void PutSeparator() { PutReversed(separator_.Text()); }
 
     // The last `count` digits of value (with leading zeros); returns the
     // digits before them.
@@ -93,15 +108,14 @@ public:
 
 private:
     TDecimalSeparator separator_;
-    char chars_[1 + 18 + kLongestSeparator + 3];
+    char chars_[1 + 18 + kLongestSeparator + 3 + 1 + kLongestUnit];
     char* first_ = chars_ + sizeof chars_;
 };
 
 // The text of digits x 10^zeros / 10^decimals with `decimals` decimals
 // (zeros <= decimals).
-std::string PatternText(bool negative, uint64_t digits, int zeros, int decimals,
-                        TDecimalSeparator separator) {
-    TTextFromRight text(separator);
+std::string PatternText(TTextFromRight& text, bool negative, uint64_t digits, int zeros,
+                        int decimals) {
     for (int i = 0; i < zeros; ++i) text.Put('0');
     if (decimals > 0) {
         digits = text.PutDigits(digits, decimals - zeros);
@@ -160,7 +174,7 @@ uint64_t KeepDigits(uint64_t digits, int kept) {
 
 // General form for magnitudes of 10^18 and above: 15 significant digits,
 // trailing zeros dropped.
-std::string GeneralForm(TExpansion x, bool negative, TDecimalSeparator separator) {
+std::string GeneralForm(TTextFromRight& text, TExpansion x, bool negative) {
     uint64_t kept = KeepDigits(x.digits, 15);
     int exponent = x.E - 1;
     if (kept == kPowersOfTen[15]) {
@@ -170,7 +184,6 @@ std::string GeneralForm(TExpansion x, bool negative, TDecimalSeparator separator
     // At most 14 trailing zeros: dropped in steps of 8, 4, 2 and 1.
     for (const int step : {8, 4, 2, 1})
         if (kept % kPowersOfTen[step] == 0) kept /= kPowersOfTen[step];
-    TTextFromRight text(separator);
     text.PutNumber(static_cast<uint64_t>(exponent));
     text.Put('E');
     const int count = DigitCount(kept);
@@ -184,14 +197,14 @@ std::string GeneralForm(TExpansion x, bool negative, TDecimalSeparator separator
 }
 
 // Magnitudes of 10^14 and above (finite) through their 18-digit expansion.
-std::string FormatExpanded(int decimals, double value, TDecimalSeparator separator) {
+std::string FormatExpanded(TTextFromRight& text, int decimals, double value) {
     const TExpansion x = Expand18(std::fabs(value));
     const bool negative = std::signbit(value);
-    if (x.E > 18) return GeneralForm(x, negative, separator);
+    if (x.E > 18) return GeneralForm(text, x, negative);
 
     const int kept = x.E + decimals;
-    if (kept < 18) return PatternText(negative, KeepDigits(x.digits, kept), 0, decimals, separator);
-    return PatternText(negative, x.digits, kept - 18, decimals, separator);  // zeros after all 18 digits
+    if (kept < 18) return PatternText(text, negative, KeepDigits(x.digits, kept), 0, decimals);
+    return PatternText(text, negative, x.digits, kept - 18, decimals);  // zeros after all 18 digits
 }
 
 // Below this magnitude a text has at most 17 digits up to its last decimal.
@@ -225,11 +238,14 @@ uint64_t RoundScaled(double magnitude, int decimals) {
     const int kept = whole != 0 ? DigitCount(whole) : 0;
     // Units of the 18th digit in one unit of the last decimal.
     const uint64_t units = kPowersOfTen[18 - kept];
-    // Up when fraction / 2^shift >= (1 - 1 / units) / 2.
-    using u128 = unsigned __int128;
-    const u128 twiceFraction = static_cast<u128>(2 * fraction) * units;
-    const u128 threshold = static_cast<u128>(units - 1) << shift;
-    return whole + (twiceFraction >= threshold);
+    // Up when fraction / 2^shift >= (1 - 1 / units) / 2, that is when
+    // units x (2^shift - 2 x fraction) <= 2^shift: 64-bit arithmetic, which
+    // WebAssembly does in single instructions where 128 bits take calls.
+    const uint64_t one = uint64_t{1} << shift;
+    const uint64_t twiceFraction = 2 * fraction;
+    if (twiceFraction >= one) return whole + 1;
+    const uint64_t below = one - twiceFraction;
+    return whole + (below <= kLargestFactors[18 - kept] && below * units <= one);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -278,16 +294,23 @@ constexpr std::array<double, 23> kExactPowersOfTen = {
 
 }  // namespace
 
-std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separator) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separator,
+                        std::string_view unit) {
+    if (std::isnan(value) || std::isinf(value) || unit.size() > kLongestUnit) {
+        std::string text = std::isnan(value)   ? "NAN"
+                           : std::isinf(value) ? (value < 0 ? "-INF" : "INF")
+                                               : FormatFloat(pattern, value, separator);
+        if (!unit.empty()) text.append(" ").append(unit);
+        return text;
+    }
 
+    TTextFromRight text(separator, unit);
     const int decimals = Decimals(pattern);
     const double magnitude = std::fabs(value);
-    if (!(magnitude < kScaledLimit)) return FormatExpanded(decimals, value, separator);
+    if (!(magnitude < kScaledLimit)) return FormatExpanded(text, decimals, value);
 
     const uint64_t rounded = RoundScaled(magnitude, decimals);
-    return PatternText(std::signbit(value) && rounded != 0, rounded, 0, decimals, separator);
+    return PatternText(text, std::signbit(value) && rounded != 0, rounded, 0, decimals);
 }
 
 std::optional<double> StrToFloat(std::string_view text, TDecimalSeparator separator) {

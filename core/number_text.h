@@ -38,7 +38,9 @@ TDecimalSeparator SeparatorFromLocalePoint(std::string_view localePoint);
 
 constexpr int Decimals(TPattern pattern) { return static_cast<int>(pattern); }
 
-std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separator = {});
+// With a unit, the text ends in a space and the unit ("0.282 Ohm").
+std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separator = {},
+                        std::string_view unit = {});
 
 // Parses a number in the window's grammar: blanks (spaces only), an optional
 // sign, digits with at most one decimal separator (a lone separator is 0), an

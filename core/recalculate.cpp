@@ -31,6 +31,7 @@ public:
 private:
     TDesignState& s;
     TDesignView& v;
+    const TDecimalSeparator separator_ = v.DecimalSeparator();  // asked once, not per field
     std::bitset<kFieldCount> written_;   // shown by this pass
     std::bitset<kFieldCount> replaced_;  // given another value by this pass
 
@@ -67,7 +68,7 @@ private:
     // changes stores the value as its text reads.
     void Show(TField field) {
         written_.set(static_cast<int>(field));
-        WriteField(s, v, field, FieldText(field, Value(s, field), v.DecimalSeparator()));
+        WriteField(s, v, field, FieldText(field, Value(s, field), separator_));
     }
 
     // Fuchsia: replaced when this pass gave the field another value, else flagged.
@@ -241,7 +242,7 @@ private:
     // above 99999.
     void ShowCorrectedL() {
         written_.set(static_cast<int>(TField::Lin));
-        WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L, v.DecimalSeparator()));
+        WriteField(s, v, TField::Lin, FormatFloat(TPattern::p0_0, s.L, separator_));
         Fuchsia(TField::Lin);
     }
 

@@ -69,6 +69,19 @@ TEST_F(NumberText, FormatFloatInfinityAndNan) {
     EXPECT_EQ("NAN", FormatFloat(TPattern::p0, NAN));
 }
 
+// A unit follows the number after a space, in every form of text; one
+// longer than the number's own buffer holds is added all the same.
+TEST_F(NumberText, FormatFloatWithUnit) {
+    const TDecimalSeparator comma(",");
+    EXPECT_EQ("0,282 Ohm", FormatFloat(TPattern::p0_000, 0.282, comma, "Ohm"));
+    EXPECT_EQ("-123456789012345,672 µH", FormatFloat(TPattern::p0_000, -123456789012345.67, comma, "µH"));
+    EXPECT_EQ("-1,79769313486232E308 kHz", FormatFloat(TPattern::p0, -DBL_MAX, comma, "kHz"));
+    EXPECT_EQ("12,00 microhenries", FormatFloat(TPattern::p0_00, 12, comma, "microhenries"));
+    EXPECT_EQ("-INF A", FormatFloat(TPattern::p0_000, -INFINITY, comma, "A"));
+    EXPECT_EQ("NAN %", FormatFloat(TPattern::p0, NAN, comma, "%"));
+    EXPECT_EQ("7", FormatFloat(TPattern::p0, 7, comma, ""));
+}
+
 struct TParseCase {
     const char* text;
     double value;
