@@ -30,6 +30,8 @@ add_test(NAME core_tests COMMAND node $<TARGET_FILE:core_tests>)
 # The web page: the core with the page's binding, and the page's files.
 add_subdirectory(web)
 
+# The pass timing runs under Node.js and in a browser's page alike
+# (bench/wasm_vs_native.sh).
 add_executable(pass_timing bench/pass_timing.cpp)
 target_link_libraries(pass_timing PRIVATE mic3201core)
-target_link_options(pass_timing PRIVATE ${node_program_options})
+target_link_options(pass_timing PRIVATE -sENVIRONMENT=node,web -sSINGLE_FILE=1)
