@@ -10,6 +10,11 @@ add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 add_subdirectory(core)
+# Link-time optimisation of the core: a call costs more in WebAssembly than
+# natively, and inlining across the core's files makes the pass about a
+# quarter faster there (natively it gains nothing measurable).
+target_compile_options(mic3201core PRIVATE -flto)
+target_link_options(mic3201core INTERFACE -flto)
 
 # One self-contained .js per program: Node.js 20 cannot load a .js and .wasm
 # pair from a file path.
