@@ -2,7 +2,7 @@
 // headless Chromium (figures, not pass/fail):
 // - cold load: navigation to a page that has answered a Tab (a pass ran),
 //   beside an empty HTML page that answers a Tab; median of several runs,
-//   each in a fresh browser context (empty cache);
+//   each in a new renderer process with an empty cache (coldLoad);
 // - what the page transfers, compressed with gzip -9;
 // - the chart's recomputation after a pass: the core's 281 passes, and with
 //   drawing; median over repeated passes.
@@ -28,9 +28,16 @@ function filesUnder(dir) {
 // answered through a binding (no script of the driver's is injected into
 // the page while it loads), and the answer counts in the first frame that
 // shows it.
-async function coldLoad(browser, url, answered) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+//
+// Cold either way: a new renderer process (the locale's number formats,
+// the fonts and the compiled code start from nothing) and an empty cache.
+// In a new tab of the open browser, as a user opens the page; or in a new
+// window of a new browser context, which also starts the browser's own
+// window (its address bar's pages) on the same two processors.
+async function coldLoad(browser, url, answered, where) {
+  const context = where === 'window' ? await browser.createBrowserContext() : null;
+  const page = await (context ?? browser).newPage();
+  if (!context) await (await page.createCDPSession()).send('Network.clearBrowserCache');
   let signal;
   const next = () => new Promise((resolve) => { signal = resolve; });
   const ready = next();
@@ -56,7 +63,7 @@ async function coldLoad(browser, url, answered) {
   await page.keyboard.press('Tab');
   const [, ms] = await done;
   await navigation;
-  await context.close();
+  await (context ?? page).close();
   return ms;
 }
 
@@ -71,20 +78,22 @@ const page = await serve(kPageDir);
 const empty = await serve(emptyDir);
 const browser = await launch();
 try {
-  const calculator = [];
-  const blank = [];
-  for (let i = 0; i < runs; i++) {
-    calculator.push(await coldLoad(browser, `${page.url}index.html`, {
-      ready: () => document.body?.dataset.ready === 'true',
-      done: () => window.location.hash !== '',
-    }));
-    blank.push(await coldLoad(browser, `${empty.url}index.html`, {
-      ready: () => document.readyState === 'complete',
-      done: () => document.body.dataset.done === '1',
-    }));
+  for (const where of ['tab', 'window']) {
+    const calculator = [];
+    const blank = [];
+    for (let i = 0; i < runs; i++) {
+      calculator.push(await coldLoad(browser, `${page.url}index.html`, {
+        ready: () => document.body?.dataset.ready === 'true',
+        done: () => window.location.hash !== '',
+      }, where));
+      blank.push(await coldLoad(browser, `${empty.url}index.html`, {
+        ready: () => document.readyState === 'complete',
+        done: () => document.body.dataset.done === '1',
+      }, where));
+    }
+    console.log(`cold load to an answered Tab, in a new ${where}: page ${median(calculator).toFixed(0)} ms, ` +
+      `empty page ${median(blank).toFixed(0)} ms (median of ${runs})`);
   }
-  console.log(`cold load to an answered Tab: page ${median(calculator).toFixed(0)} ms, ` +
-    `empty page ${median(blank).toFixed(0)} ms (median of ${runs})`);
 
   const transferred = filesUnder(kPageDir).filter((file) => !/mic3201calc\.html$|LICENSE$/.test(file));
   const gzipped = transferred.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);
