@@ -4,34 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "json_string.h"
 #include "parts_writer.h"
 
 namespace {
 
-bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
-
-// Appends the text as a JSON string; runs without escapes go in one piece.
+// Appends the text as a JSON string.
 void PutString(TOutBuffer& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out.Put('"');
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!NeedsEscape(c)) continue;
-        out.Put(text.substr(run, i - run));
-        run = i + 1;
-        if (c == '"' || c == '\\') {
-            out.Put('\\');
-            out.Put(c);
-        } else {
-            const auto u = static_cast<unsigned char>(c);
-            out.Put("\\u00");
-            out.Put(kHex[u >> 4]);
-            out.Put(kHex[u & 15]);
-        }
-    }
-    out.Put(text.substr(run));
-    out.Put('"');
+    WriteJsonString(text, [&out](std::string_view piece) { out.Put(piece); });
 }
 
 void PutNumber(TOutBuffer& out, double value) {

@@ -1,30 +1,17 @@
 #include "aids_json.h"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "design_aids_text.h"
+#include "json_string.h"
 
 namespace {
 
 using TRow = std::vector<std::string>;
 
 void PutString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+    WriteJsonString(text, [&out](std::string_view piece) { out += piece; });
 }
 
 void PutRow(std::string& out, const TRow& row) {
