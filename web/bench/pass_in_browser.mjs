@@ -2,7 +2,7 @@
 // in headless Chromium and prints its line, as the page's own engine runs
 // the pass.
 //   node pass_in_browser.mjs PATH/TO/pass_timing.js
-import { mkdtempSync, copyFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, serve } from '../tests/browser.mjs';
@@ -27,4 +27,5 @@ try {
 } finally {
   await browser.close();
   server.close();
+  rmSync(dir, { recursive: true });
 }
