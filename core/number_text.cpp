@@ -287,6 +287,13 @@ std::optional<double> ConvertParts(bool negative, std::string_view intDigits,
     return value;
 }
 
+// A text with its unit appended after a space, where the number's own
+// buffer did not take it.
+std::string WithUnit(std::string text, std::string_view unit) {
+    if (!unit.empty()) text.append(" ").append(unit);
+    return text;
+}
+
 // Powers of ten a double holds exactly.
 constexpr std::array<double, 23> kExactPowersOfTen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -296,13 +303,9 @@ constexpr std::array<double, 23> kExactPowersOfTen = {
 
 std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separator,
                         std::string_view unit) {
-    if (std::isnan(value) || std::isinf(value) || unit.size() > kLongestUnit) {
-        std::string text = std::isnan(value)   ? "NAN"
-                           : std::isinf(value) ? (value < 0 ? "-INF" : "INF")
-                                               : FormatFloat(pattern, value, separator);
-        if (!unit.empty()) text.append(" ").append(unit);
-        return text;
-    }
+    if (std::isnan(value)) return WithUnit("NAN", unit);
+    if (std::isinf(value)) return WithUnit(value < 0 ? "-INF" : "INF", unit);
+    if (unit.size() > kLongestUnit) return WithUnit(FormatFloat(pattern, value, separator), unit);
 
     TTextFromRight text(separator, unit);
     const int decimals = Decimals(pattern);
