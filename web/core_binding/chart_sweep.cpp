@@ -27,13 +27,17 @@ std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, dou
     // A span beyond the largest double (from -1e308 to 1e308) is crossed as
     // a weighted mean of its ends, which stays within them.
     const bool beyondDouble = !std::isfinite(step);
+    // One trial design, set back to the session's before each point: its
+    // strings keep their room from point to point.
+    TDesignState state;
+    TStandaloneView view(session.View().DecimalSeparator());
     for (int i = 0; i < count; ++i) {
         const double share = static_cast<double>(i) / (count - 1);
         const double x = i + 1 == count ? to
                          : beyondDouble ? from * (1 - share) + to * share
                                         : from + step * i;
-        TDesignState state = session.State();
-        TStandaloneView view = session.View();
+        state = session.State();
+        view.ShowAs(session.View());
         TSweepPoint point{x, kNone, kNone, 0};
         try {
             const std::string text = FieldText(box, x, view.DecimalSeparator());
