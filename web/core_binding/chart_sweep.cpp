@@ -15,6 +15,17 @@ bool AnyFieldMarked(const TStandaloneView& view) {
     return false;
 }
 
+// The i-th of count values from `from` to `to`, the last exactly `to`. A
+// span beyond the largest double (from -1e308 to 1e308) is crossed as a
+// weighted mean of its ends, which stays within them.
+double SweptValue(double from, double to, int i, int count) {
+    if (i + 1 == count) return to;
+    const double step = (to - from) / (count - 1);
+    if (std::isfinite(step)) return from + step * i;
+    const double share = static_cast<double>(i) / (count - 1);
+    return from * (1 - share) + to * share;
+}
+
 }  // namespace
 
 std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, double from, double to,
@@ -23,19 +34,12 @@ std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, dou
     std::vector<TSweepPoint> points;
     if (count < 1) return points;
     points.reserve(static_cast<std::size_t>(count));
-    const double step = count > 1 ? (to - from) / (count - 1) : 0.0;
-    // A span beyond the largest double (from -1e308 to 1e308) is crossed as
-    // a weighted mean of its ends, which stays within them.
-    const bool beyondDouble = !std::isfinite(step);
     // One trial design, set back to the session's before each point: its
     // strings keep their room from point to point.
     TDesignState state;
     TStandaloneView view(session.View().DecimalSeparator());
     for (int i = 0; i < count; ++i) {
-        const double share = static_cast<double>(i) / (count - 1);
-        const double x = i + 1 == count ? to
-                         : beyondDouble ? from * (1 - share) + to * share
-                                        : from + step * i;
+        const double x = SweptValue(from, to, i, count);
         state = session.State();
         view.ShowAs(session.View());
         TSweepPoint point{x, kNone, kNone, 0};
