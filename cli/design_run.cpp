@@ -33,54 +33,13 @@ std::string WithEnglishGloss(const std::string& errorBoxText) {
 
 }  // namespace
 
-TFieldState TDesignRun::State(TField field) const {
-    const TFieldState state = session_.View().State(field);
-    if (IsInputBox(field) && replacedSinceTyped_[static_cast<int>(field)] &&
-        (state == TFieldState::Normal || state == TFieldState::Flagged))
-        return TFieldState::Replaced;
-    return state;
-}
-
-void TDesignRun::NoteReplacements() {
-    for (int i = 0; i < kInputBoxCount; ++i)
-        if (session_.View().ReplacedInPass(static_cast<TField>(i))) replacedSinceTyped_[i] = true;
-}
-
 void TDesignRun::Run(const TBoxTexts& texts) {
-    session_.Restart();
-    replacedSinceTyped_.fill(false);
-    clamps_.fill(nullptr);
-
-    bool typed = false;
-    for (TField box : kBoxTabOrder) {
-        const std::optional<std::string_view>& text = texts[static_cast<int>(box)];
-        if (!text) continue;
-        typed = true;
-        session_.Type(box, *text);  // the user replaces the whole text
-        const TClamp* clamp = clamps_[static_cast<int>(box)] = ExitClamp(box, TextToField(Text(box)));
-        replacedSinceTyped_[static_cast<int>(box)] = clamp != nullptr;
-        session_.Leave(box);
-        NoteReplacements();
-    }
-    if (!typed) {
-        session_.PressEnter();
-        NoteReplacements();
-    }
-    fault_ = session_.FirstFault().empty() ? std::string() : WithEnglishGloss(session_.FirstFault());
+    const std::string& fault = session_.TypeDesign(texts);
+    fault_ = fault.empty() ? std::string() : WithEnglishGloss(fault);
 }
 
 std::span<const std::string> ResultLines(const TDesignRun& run) {
     std::span<const std::string> lines = run.Messages();
     if (!lines.empty() && lines.back() == msg::Prompt) lines = lines.first(lines.size() - 1);
     return lines;
-}
-
-bool ChecksObjected(const TDesignRun& run) {
-    for (int i = 0; i < kFieldCount; ++i) {
-        const TFieldState state = run.State(static_cast<TField>(i));
-        if (state == TFieldState::Replaced || state == TFieldState::Flagged ||
-            state == TFieldState::OutOfRange)
-            return true;
-    }
-    return false;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-// The one place where the command line meets the design core. A run restores
-// the window as start-up leaves it, then types each given box's text and
-// leaves the box, in the window's tab order, exactly as a user would; with no
-// box given it presses Enter in u_led. What the window then shows is read back
-// field by field. The full stop is the decimal separator throughout.
+// The one place where the command line meets the design core: a session that
+// types the given design (TDesignSession::TypeDesign) and what the window then
+// shows, read back field by field. The full stop is the decimal separator
+// throughout.
 
 #include <array>
 #include <optional>
@@ -14,9 +13,6 @@
 
 #include "design_session.h"
 #include "fields.h"
-
-// The texts to type, indexed by input box; nothing leaves a box alone.
-using TBoxTexts = std::array<std::optional<std::string_view>, kInputBoxCount>;
 
 // Whether a box reads the text as a number (a text it does not read would
 // empty the box and count as 0).
@@ -33,7 +29,7 @@ public:
     // The state the last pass left; a box given another value by its limit
     // on leaving or by any pass since it was typed stays replaced, though a
     // later pass finds the new value normal: the design uses it all the same.
-    TFieldState State(TField field) const;
+    TFieldState State(TField field) const { return session_.StateSinceTyped(field); }
     // Whether the field holds a number of the last pass: a result the pass
     // did not reach when it failed holds a stale one.
     bool Computed(TField field) const {
@@ -48,18 +44,13 @@ public:
     // gloss: "Gleitkommaüberlauf (floating-point overflow)"; empty when none did.
     const std::string& Fault() const { return fault_; }
     // Whether a limit or a pass gave the box another value since it was typed.
-    bool GivenAnotherValue(TField box) const { return replacedSinceTyped_[static_cast<int>(box)]; }
+    bool GivenAnotherValue(TField box) const { return session_.GivenAnotherValue(box); }
     // The limit a typed box applied on leaving it; null when it kept the value.
-    const TClamp* Clamp(TField box) const { return clamps_[static_cast<int>(box)]; }
+    const TClamp* Clamp(TField box) const { return session_.ExitClampOf(box); }
 
 private:
-    // Notes the boxes the pass just run replaced.
-    void NoteReplacements();
-
     TDesignSession session_;  // the full stop is the separator
     std::string fault_;
-    std::array<bool, kInputBoxCount> replacedSinceTyped_{};
-    std::array<const TClamp*, kInputBoxCount> clamps_{};
 };
 
 // The message lines without the window's closing prompt to type on: what a
@@ -67,4 +58,4 @@ private:
 std::span<const std::string> ResultLines(const TDesignRun& run);
 
 // Whether a check replaced, flagged or marked out of range any field.
-bool ChecksObjected(const TDesignRun& run);
+inline bool ChecksObjected(const TDesignRun& run) { return run.Session().ChecksObjected(); }

@@ -11,7 +11,9 @@
 #include "json_writer.h"
 
 TDesignAids AidsOf(const TDesignRun& run, bool standardValues) {
-    return ComputeDesignAids(run.Session(), run.Fault(), standardValues);
+    // The aids follow the last pass: one that completed after an earlier one
+    // failed has computed every result again.
+    return ComputeDesignAids(run.Session(), run.Session().LastFault(), standardValues);
 }
 
 namespace {

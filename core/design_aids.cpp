@@ -16,16 +16,17 @@ constexpr int kInductorsPerSide = 3;
 constexpr double kLowestFrequency = 20;
 constexpr double kHighestFrequency = 1000;
 
-// A copy of the session with one standard value typed into a box and the box
-// left: the change rule on the typed text, then the exit rule and its pass.
+// One standard value typed into its box and the box left on a trial design
+// set back to the session's: the change rule on the typed text, then the
+// exit rule and its pass. One trial serves every suggestion in turn.
 struct TTrial {
+    const TDesignSession& shown;
     TDesignSession session;
-    bool completed;
+    bool completed = false;
 
-    TTrial(const TDesignSession& shown, TField box, const std::string& text) : session(shown) {
-        session.Type(box, text);
-        completed = session.Leave(box).empty();
-    }
+    explicit TTrial(const TDesignSession& s) : shown(s), session(s.View().DecimalSeparator()) {}
+
+    void Try(TField box, const std::string& text) { completed = session.Try(shown, box, text).empty(); }
 
     const TDesignState& State() const { return session.State(); }
 
@@ -70,7 +71,7 @@ std::string_view SideOf(double value, double aim) {
     return value < aim ? "below" : value > aim ? "above" : "equal";
 }
 
-void SuggestSenseResistors(const TDesignSession& session, std::vector<TSuggestion>& out) {
+void SuggestSenseResistors(const TDesignSession& session, TTrial& trial, std::vector<TSuggestion>& out) {
     const double aim = session.State().R_sense_calc;
     const TDecimalSeparator separator = session.View().DecimalSeparator();
     if (!InSeriesRange(aim)) return;
@@ -82,7 +83,7 @@ void SuggestSenseResistors(const TDesignSession& session, std::vector<TSuggestio
             const double value = v.Value();
             std::optional<std::string> typed = TypedText(TField::r_sense, value, separator);
             if (!typed) continue;
-            const TTrial trial(session, TField::r_sense, *typed);
+            trial.Try(TField::r_sense, *typed);
             // The pass replaces a value outside its band by R_sense_calc.
             if (!trial.completed || trial.State().R_sense != value) continue;
             out.push_back(MakeSuggestion(trial, TField::r_sense, series, SideOf(value, aim), value,
@@ -96,7 +97,7 @@ void SuggestSenseResistors(const TDesignSession& session, std::vector<TSuggestio
 // bound; values short of the near bound are passed over. The pass replaces
 // an inductance whose frequency it cannot accept: a replacement larger than
 // the typed value means the frequency was too high.
-void SuggestInductorsOnOneSide(const TDesignSession& session, TSeries series, bool upwards,
+void SuggestInductorsOnOneSide(const TDesignSession& session, TTrial& trial, TSeries series, bool upwards,
                                std::vector<TSuggestion>& out) {
     const double aim = session.State().L;
     const TDecimalSeparator separator = session.View().DecimalSeparator();
@@ -109,7 +110,7 @@ void SuggestInductorsOnOneSide(const TDesignSession& session, TSeries series, bo
         if (value < kSmallestInductance || value > kLargestInductance) continue;
         std::optional<std::string> typed = TypedText(TField::Lin, value, separator);
         if (!typed) continue;
-        const TTrial trial(session, TField::Lin, *typed);
+        trial.Try(TField::Lin, *typed);
         if (!trial.completed) return;
         const double kept = trial.State().L;
         const double f = trial.State().f_mic3201;
@@ -127,11 +128,12 @@ void SuggestInductorsOnOneSide(const TDesignSession& session, TSeries series, bo
 
 TStandardValues SuggestStandardValues(const TDesignSession& session) {
     TStandardValues values;
-    SuggestSenseResistors(session, values.senseResistors);
+    TTrial trial(session);
+    SuggestSenseResistors(session, trial, values.senseResistors);
     if (InSeriesRange(session.State().L)) {
         for (TSeries series : {TSeries::E6, TSeries::E12}) {
-            SuggestInductorsOnOneSide(session, series, false, values.inductors);
-            SuggestInductorsOnOneSide(session, series, true, values.inductors);
+            SuggestInductorsOnOneSide(session, trial, series, false, values.inductors);
+            SuggestInductorsOnOneSide(session, trial, series, true, values.inductors);
         }
     }
     return values;

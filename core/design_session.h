@@ -1,15 +1,24 @@
 #pragma once
 
+#include <array>
+#include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "design_state.h"
 #include "standalone_view.h"
 
+// The texts to type into a design, indexed by input box; a box without one
+// is left alone.
+using TBoxTexts = std::array<std::optional<std::string_view>, kInputBoxCount>;
+
 // The window without a window: one design, what its fields show, the events a
 // user makes and the error box they may raise. It starts as start-up leaves
 // the window; every front end that has no window of its own (the command
-// line, the web page, the design aids) drives the core through it.
+// line, the web page, the design aids) drives the core through it, and the
+// design's own operations (typing a whole design, a trial of one value)
+// live here so that each front end calls them rather than writing them again.
 class TDesignSession {
 public:
     explicit TDesignSession(TDecimalSeparator separator = {});
@@ -28,14 +37,44 @@ public:
     // Enter in a box: the pass runs. Returns as Leave does.
     const std::string& PressEnter();
 
+    // A whole design from start-up: each given box's text typed and the box
+    // left, in the window's tab order, as a user would; with no box given,
+    // Enter in the first box. Returns the first error box of those passes.
+    const std::string& TypeDesign(const TBoxTexts& texts);
+    // A trial design: back to another session's design and view (this
+    // session's strings keep their room, so a run of trials allocates
+    // nothing), the text typed into the box and the box left. Returns as
+    // Leave does. Both sessions must share their decimal separator.
+    const std::string& Try(const TDesignSession& shown, TField box, std::string_view text);
+
     const TStandaloneView& View() const { return view_; }
     const TDesignState& State() const { return state_; }
-    // The text of the first error box since the last restart; empty when none.
+    // The text of the first error box since the last restart or trial; empty when none.
     const std::string& FirstFault() const { return firstFault_; }
+    // The text of the error box of the last event (typing raises none); empty
+    // when it completed. The results are stale only when the last pass failed:
+    // a completed pass computes every one again.
+    const std::string& LastFault() const { return lastFault_; }
+
+    // The state the last pass reported for a field (TStandaloneView::State).
+    TFieldState ReportedState(TField field) const { return view_.State(field); }
+    // The state of a field's value as typed: a box that its limit on leaving
+    // or any pass since gave another value stays replaced, though a later
+    // pass finds the new value normal; otherwise the state the pass reported.
+    TFieldState StateSinceTyped(TField field) const;
+    // Whether a limit or a pass gave the box another value since it was typed.
+    bool GivenAnotherValue(TField box) const { return givenAnotherValue_[static_cast<int>(box)]; }
+    // The limit the box applied when it was last left; null when it kept the value.
+    const TClamp* ExitClampOf(TField box) const { return exitClamps_[static_cast<int>(box)]; }
+    // Whether a check replaced, flagged or marked out of range any field
+    // since the design was typed.
+    bool ChecksObjected() const;
 
 private:
     template <typename Rule>
     const std::string& Dispatch(Rule&& rule);
+    // Forgets what was typed and replaced, and the error boxes.
+    void ForgetTyping();
 
     TDesignState state_;
     TStandaloneView view_;
@@ -43,4 +82,6 @@ private:
     TStandaloneView startView_;
     std::string lastFault_;
     std::string firstFault_;
+    std::bitset<kInputBoxCount> givenAnotherValue_;
+    std::array<const TClamp*, kInputBoxCount> exitClamps_{};
 };

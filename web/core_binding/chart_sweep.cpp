@@ -3,17 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "box_events.h"
-#include "box_rules.h"
-#include "fp_error.h"
+#include "fields.h"
 
 namespace {
-
-bool AnyFieldMarked(const TStandaloneView& view) {
-    for (int i = 0; i < kFieldCount; ++i)
-        if (StateOf(view.Color(static_cast<TField>(i))) != TFieldState::Normal) return true;
-    return false;
-}
 
 // The i-th of count values from `from` to `to`, the last exactly `to`. A
 // span beyond the largest double (from -1e308 to 1e308) is crossed as a
@@ -34,23 +26,17 @@ std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, dou
     std::vector<TSweepPoint> points;
     if (count < 1) return points;
     points.reserve(static_cast<std::size_t>(count));
-    // One trial design, set back to the session's before each point: its
-    // strings keep their room from point to point.
-    TDesignState state;
-    TStandaloneView view(session.View().DecimalSeparator());
+    // One trial design, set back to the session's before each point.
+    TDesignSession trial(session.View().DecimalSeparator());
     for (int i = 0; i < count; ++i) {
         const double x = SweptValue(from, to, i, count);
-        state = session.State();
-        view.ShowAs(session.View());
         TSweepPoint point{x, kNone, kNone, 0};
-        try {
-            const std::string text = FieldText(box, x, view.DecimalSeparator());
-            WriteField(state, view, box, text);  // typed over the whole text
-            BoxExit(state, view, box, text);
-            point.first = Value(state, first);
-            if (second) point.second = Value(state, *second);
-            if (AnyFieldMarked(view)) point.marks |= kSweepFlagged;
-        } catch (const EFloatingPointError&) {
+        const std::string text = FieldText(box, x, session.View().DecimalSeparator());
+        if (trial.Try(session, box, text).empty()) {
+            point.first = Value(trial.State(), first);
+            if (second) point.second = Value(trial.State(), *second);
+            if (trial.ChecksObjected()) point.marks |= kSweepFlagged;
+        } else {
             point.marks |= kSweepFault;
         }
         points.push_back(point);

@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,9 +16,8 @@ namespace {
 
 // The page's one design; mic_start makes it before any other call.
 std::optional<TDesignSession> session;
-std::string fault;  // the error dialog's text for the last event
-std::string passFault;  // the error box's text of the last pass, empty when it completed
 bool passed = false;    // start-up leaves no finished design until the first pass
+std::array<std::optional<std::string>, kInputBoxCount> designTexts;  // a design to type
 std::string aidsJson;
 std::string spoken;
 std::vector<double> sweepOut;
@@ -33,30 +33,48 @@ extern "C" {
 // The window as start-up leaves it, with the locale's decimal point.
 EMSCRIPTEN_KEEPALIVE void mic_start(const char* localePoint) {
     session.emplace(SeparatorFromLocalePoint(localePoint));
-    fault.clear();
-    passFault.clear();
     passed = false;
 }
 
 // The user changed a box's text (the page shows it already): its change rule runs.
 EMSCRIPTEN_KEEPALIVE void mic_type(int box, const char* text) {
-    fault.clear();
     if (IsBox(box)) session->Type(FieldOf(box), text);
 }
 
 EMSCRIPTEN_KEEPALIVE void mic_leave(int box) {
-    fault.clear();
     if (!IsBox(box)) return;
-    passFault = fault = session->Leave(FieldOf(box));
+    session->Leave(FieldOf(box));
     passed = true;
 }
 
 EMSCRIPTEN_KEEPALIVE void mic_enter() {
-    passFault = fault = session->PressEnter();
+    session->PressEnter();
     passed = true;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mic_fault() { return fault.c_str(); }
+// One box's text of a design that mic_type_design types.
+EMSCRIPTEN_KEEPALIVE void mic_design_text(int box, const char* text) {
+    if (IsBox(box)) designTexts[box] = text;
+}
+
+// Types the design given by mic_design_text from start-up, in the window's
+// tab order (TDesignSession::TypeDesign), and forgets it. With no box given
+// the page stays as start-up leaves it. Returns the first error box's text.
+EMSCRIPTEN_KEEPALIVE const char* mic_type_design() {
+    TBoxTexts texts;
+    bool any = false;
+    for (int i = 0; i < kInputBoxCount; ++i) {
+        if (designTexts[i]) texts[i] = *designTexts[i];
+        any = any || designTexts[i].has_value();
+    }
+    passed = any;
+    const char* first = any ? session->TypeDesign(texts).c_str() : "";
+    designTexts.fill(std::nullopt);
+    return first;
+}
+
+// The error dialog's text for the last event; empty when it raised none.
+EMSCRIPTEN_KEEPALIVE const char* mic_fault() { return session->LastFault().c_str(); }
 
 // What the view was given.
 EMSCRIPTEN_KEEPALIVE const char* mic_text(int field) {
@@ -126,7 +144,7 @@ EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {
 EMSCRIPTEN_KEEPALIVE const char* mic_design_aids() {
     TDesignAids aids;
     if (passed) {
-        aids = ComputeDesignAids(*session, passFault);
+        aids = ComputeDesignAids(*session, session->LastFault());
     } else {
         aids.notComputed = "not computed: no pass has run yet (leave a box or press Enter)";
     }

@@ -51,6 +51,13 @@ export async function loadCore() {
     type: (box, text) => withText(text, (p) => m._mic_type(box, p)),
     leave: (box) => m._mic_leave(box),
     enter: () => m._mic_enter(),
+    // Types a whole design from start-up in the window's tab order (the
+    // core's own operation); texts maps box index to text. Returns the
+    // first error's text, empty when every pass completed.
+    typeDesign(texts) {
+      for (const [box, text] of texts) withText(text, (p) => m._mic_design_text(box, p));
+      return str(m._mic_type_design());
+    },
 
     // What the view shows now.
     fault: () => str(m._mic_fault()),

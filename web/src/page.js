@@ -51,20 +51,14 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
     show();
   }
 
-  // A link types its boxes in the window's tab order and leaves each one;
-  // the first error is the one shown.
+  // A link types its boxes in the window's tab order and leaves each one
+  // (the core's typed design); the first error is the one shown.
   function openLink() {
-    start();
+    core.start(separator);
     const texts = boxTextsFromFragment(window.location.hash, boxNames, separator);
-    let fault = '';
-    for (const index of core.tabOrder) {
-      const text = texts.get(core.fields[index].name);
-      if (text === undefined) continue;
-      core.type(index, text);
-      core.leave(index);
-      passed = true;
-      fault ||= core.fault();
-    }
+    const byBox = new Map([...texts].map(([name, text]) => [core.fieldNamed(name).index, text]));
+    const fault = core.typeDesign(byBox);
+    passed = byBox.size > 0;
     show();
     showAids();
     if (passed) writeLink();
