@@ -11,12 +11,6 @@ constexpr std::array<std::string_view, 5> kStateNames{"normal", "out of range", 
 
 std::string_view ColorName(TColor color) { return kColorNames[static_cast<int>(color)]; }
 
-TFieldState StateOf(std::optional<TColor> color) {
-    if (color == TColor::clRed) return TFieldState::OutOfRange;
-    if (color == TColor::clFuchsia) return TFieldState::Replaced;
-    return TFieldState::Normal;
-}
-
 std::string_view StateName(TFieldState state) { return kStateNames[static_cast<int>(state)]; }
 
 void Mark(TDesignView& view, TField field, TColor color) {

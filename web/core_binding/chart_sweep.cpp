@@ -11,7 +11,9 @@ namespace {
 
 bool AnyFieldMarked(const TStandaloneView& view) {
     for (int i = 0; i < kFieldCount; ++i)
-        if (StateOf(view.Color(static_cast<TField>(i))) != TFieldState::Normal) return true;
+        if (const auto color = view.Color(static_cast<TField>(i));
+            color == TColor::clRed || color == TColor::clFuchsia)
+            return true;
     return false;
 }
 
