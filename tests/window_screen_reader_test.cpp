@@ -12,6 +12,7 @@
 #include "application.h"
 #include "colors.h"
 #include "messages.h"
+#include "support/error_box_closer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -132,6 +133,34 @@ private slots:
         const bool coloured = colors::Background(shown) == colors::clRed() ||
                               colors::Background(shown) == colors::clFuchsia();
         QCOMPARE(coloured, !state.isEmpty());
+    }
+
+    // A pass an arithmetic error stops leaves the fields it did not reach
+    // with their texts and colours, so they keep the states told with them:
+    // L replaced and the frequency flagged, the supply red as typed.
+    void failedPassKeepsWhatItDidNotReach() {
+        const TErrorBoxCloser errorBoxes;
+        auto* lin = form->findChild<QLineEdit*>(QStringLiteral("Lin"));
+        lin->setFocus(Qt::MouseFocusReason);
+        TypeOver(lin, QStringLiteral("2000"));
+        QTest::keyClick(lin, Qt::Key_Return);
+        const auto described = [this](const char* name) {
+            return Accessible(form->findChild<QWidget*>(QString::fromLatin1(name)))->text(QAccessible::Description);
+        };
+        QVERIFY(described("Lin").endsWith(QStringLiteral("; replaced")));
+        QVERIFY(described("f_mic3201").endsWith(QStringLiteral("; flagged")));
+        const QString frequency = form->f_mic3201->text();
+
+        auto* supply = form->u_in;
+        supply->setFocus(Qt::MouseFocusReason);
+        TypeOver(supply, QStringLiteral("1e308"));
+        QTest::keyClick(supply, Qt::Key_Return);
+        QTRY_COMPARE(errorBoxes.seen.size(), 1);
+        QCOMPARE(form->f_mic3201->text(), frequency);  // not reached
+        QVERIFY(described("Lin").endsWith(QStringLiteral("; replaced")));
+        QVERIFY(described("f_mic3201").endsWith(QStringLiteral("; flagged")));
+        QVERIFY(described("u_in").endsWith(QStringLiteral("; out of range")));
+        QVERIFY(!described("u_led").contains(QLatin1Char(';')));  // reached: normal
     }
 
     // A pass's lines, and the boxes it replaced or flagged, are said by a notification
