@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 5> kColorNames{
-    "clInfoBk", "clFuchsia", "clRed", "clYellow", "clLime"};
+constexpr std::array<std::string_view, 7> kColorNames{
+    "clInfoBk", "clFuchsia", "clRed", "clYellow", "clLime", "clAqua", "clBlue"};
 constexpr std::array<std::string_view, 5> kStateNames{"normal", "out of range", "replaced",
                                                      "flagged", "not computed"};
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include "fields.h"
 
-// The background colours the pass and the box rules set.
-enum class TColor { clInfoBk, clFuchsia, clRed, clYellow, clLime };
+// The window's named colours: the backgrounds the pass and the box rules
+// set, and the text and background colours of its layout (window_layout.h).
+enum class TColor { clInfoBk, clFuchsia, clRed, clYellow, clLime, clAqua, clBlue };
 
 std::string_view ColorName(TColor color);
 
