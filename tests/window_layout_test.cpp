@@ -12,6 +12,9 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPainter>
@@ -24,6 +27,7 @@
 #include "circuit_image.h"
 #include "colors.h"
 #include "control_text.h"
+#include "layout_json.h"
 #include "number_text.h"
 #include "startup.h"
 #include "tform1.h"
@@ -350,6 +354,50 @@ private slots:
                 QVERIFY2(!w->autoFillBackground(), qPrintable(name));
             if (row.field && IsInputBox(*row.field)) QCOMPARE(form().box(*row.field), w);
             if (row.field && !IsInputBox(*row.field)) QCOMPARE(form().output(*row.field), w);
+        }
+    }
+
+    // The page builds its controls from the table as the binding hands it
+    // over, in JSON (web/tests/layout.test.mjs holds the page to that): the
+    // same rows, each with the same facts as the window's.
+    void pageReceivesTheSameTable() {
+        QJsonParseError error;
+        const std::string json = WindowLayoutJson();
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray received = document.array();
+        const auto rows = WindowLayout();
+        QCOMPARE(received.size(), qsizetype(rows.size()));
+        const auto nameOr = [](std::string_view name) {
+            return name.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(control_text::FromUtf8(name));
+        };
+        for (qsizetype i = 0; i < received.size(); ++i) {
+            const QJsonObject got = received[i].toObject();
+            const TControlRow& row = rows[static_cast<std::size_t>(i)];
+            const QString name = control_text::FromUtf8(row.name);
+            QCOMPARE(got["name"].toString(), name);
+            QCOMPARE(got["place"].toArray(), QJsonArray({row.place.x, row.place.y, row.place.width, row.place.height}));
+            QCOMPARE(got["text"].toString(), control_text::FromUtf8(row.text));
+            QCOMPARE(got["year"].toBool(), row.yearAfterText);
+            QCOMPARE(got["tip"], nameOr(row.toolTip));
+            QCOMPARE(got["accessibleName"], nameOr(row.accessibleName));
+            QCOMPARE(got["color"], nameOr(row.textColor ? ColorName(*row.textColor) : ""));
+            QCOMPARE(got["background"], nameOr(row.background ? ColorName(*row.background) : ""));
+            QCOMPARE(got["field"], nameOr(row.field ? FieldName(*row.field) : ""));
+            QCOMPARE(got["labels"], nameOr(row.captionOf ? FieldName(*row.captionOf) : ""));
+            const QJsonValue font = got["font"];
+            QCOMPARE(font.isNull(), row.font.face == TFontFace::None);
+            if (!font.isNull()) {
+                QCOMPARE(font["face"].toString(),
+                         row.font.face == TFontFace::Rounded ? QStringLiteral("rounded") : QStringLiteral("text"));
+                QCOMPARE(font["size"].toInt(), row.font.pixelSize);
+                QCOMPARE(font["bold"].toBool(), row.font.bold);
+                QCOMPARE(font["italic"].toBool(), row.font.italic);
+            }
+            // The kinds by the names layout_json.h gives them, in TControlKind's order.
+            static constexpr const char* kKindNames[] = {"heading", "label",  "output",  "static", "box",
+                                                         "memo",    "button", "picture", "bevel"};
+            QCOMPARE(got["kind"].toString(), QString::fromLatin1(kKindNames[static_cast<int>(row.kind)]));
         }
     }
 
