@@ -3,19 +3,13 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 5> kColorNames{
-    "clInfoBk", "clFuchsia", "clRed", "clYellow", "clLime"};
+constexpr std::array<std::string_view, 7> kColorNames{
+    "clInfoBk", "clFuchsia", "clRed", "clYellow", "clLime", "clAqua", "clBlue"};
 constexpr std::array<std::string_view, 5> kStateNames{"normal", "out of range", "replaced",
                                                      "flagged", "not computed"};
 }  // namespace
 
 std::string_view ColorName(TColor color) { return kColorNames[static_cast<int>(color)]; }
-
-TFieldState StateOf(std::optional<TColor> color) {
-    if (color == TColor::clRed) return TFieldState::OutOfRange;
-    if (color == TColor::clFuchsia) return TFieldState::Replaced;
-    return TFieldState::Normal;
-}
 
 std::string_view StateName(TFieldState state) { return kStateNames[static_cast<int>(state)]; }
 

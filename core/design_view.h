@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "fields.h"
 
-// The background colours the pass and the box rules set.
-enum class TColor { clInfoBk, clFuchsia, clRed, clYellow, clLime };
+// The window's named colours: the backgrounds the pass and the box rules
+// set, and the text and background colours of its layout (window_layout.h).
+enum class TColor { clInfoBk, clFuchsia, clRed, clYellow, clLime, clAqua, clBlue };
 
 std::string_view ColorName(TColor color);
 
@@ -16,10 +16,6 @@ std::string_view ColorName(TColor color);
 // but a check marks it); not computed (the pass stopped before it).
 enum class TFieldState { Normal, OutOfRange, Replaced, Flagged, NotComputed };
 
-// What the window's colour tells: red out of range, fuchsia replaced (the
-// window has one colour for replaced and flagged); every other colour, and
-// the colour a field is built with, is normal.
-TFieldState StateOf(std::optional<TColor> color);
 std::string_view StateName(TFieldState state);
 
 // What the design sees of the window. A view only displays: writes into the
@@ -36,8 +32,8 @@ public:
     virtual void SetFieldColor(TField field, TColor color) = 0;
     // The separator of every number text the fields show and read.
     virtual TDecimalSeparator DecimalSeparator() const = 0;
-    // What the colour just set, or the pass's stop, means for the value; the
-    // window shows the colour alone and ignores it.
+    // What the colour just set, or the pass's stop, means for the value. The
+    // colour alone cannot tell it: fuchsia is both replaced and flagged.
     virtual void SetFieldState(TField /*field*/, TFieldState /*state*/) {}
 };
 

@@ -24,6 +24,10 @@ inline constexpr const char* L1150kHzUsed = "Inductance calculated for 1.15MHz u
 inline constexpr const char* FAbove1000 = "f_mic3201 must be < 1MHz (+15% is accepted for testing!)";
 inline constexpr const char* FBelow15 = "f_mic3201 must be > 20kHz";
 inline constexpr const char* FAudible = "(outside audible range; >= 15kHz is accepted for testing)!";
+// The message window as the window is built, before any pass: the prompt
+// in three lines, the first two ending in a blank.
+inline constexpr const char* StartLines =
+    "Enter your design parameters into the relevant boxes and continue using \nTAB \n...";
 inline constexpr const char* Prompt =
     "Enter your design parameters into the relevant boxes and continue using TAB ...";
 

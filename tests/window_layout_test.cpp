@@ -1,7 +1,9 @@
 // The window as it opens: every control's kind, place, size, text, font,
 // colours, tool tip and focus; stacking; tab order; and the start-up state.
-// The expected values are the window's layout tables, written out here once
-// more on purpose, so that a slip in the window's own table shows.
+// The expected values are the core's layout table (window_layout.h), written
+// out here once more on purpose, so that a slip in that table shows; one
+// more test holds the window to the table itself, row by row, as the page's
+// test (web/tests/layout.test.mjs) holds the page to it.
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +12,9 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPainter>
@@ -20,10 +25,13 @@
 
 #include "application.h"
 #include "circuit_image.h"
+#include "colors.h"
 #include "control_text.h"
+#include "layout_json.h"
 #include "number_text.h"
 #include "startup.h"
 #include "tform1.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -293,6 +301,103 @@ private slots:
             QCOMPARE(w->palette().color(QPalette::Window), background);
         } else {
             QVERIFY2(!w->autoFillBackground(), "transparent");
+        }
+    }
+
+    // Every row of the core's layout table is one control of the window, of
+    // its kind, at its place, with its text, font, colours and tool tip; and
+    // the window has no control the table lacks.
+    void builtFromTheLayoutTable() {
+        const auto rows = WindowLayout();
+        QCOMPARE(form().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), qsizetype(rows.size()));
+        QCOMPARE(form().size(), QSize(kWindowWidth, kWindowHeight));
+        for (const TControlRow& row : rows) {
+            const QString name = control_text::FromUtf8(row.name);
+            QWidget* w = child(name);
+            QVERIFY2(w, qPrintable(name));
+            const char* className = "QLabel";
+            switch (row.kind) {
+                case TControlKind::Heading:
+                case TControlKind::Label:
+                case TControlKind::Output:
+                case TControlKind::StaticText: className = "QLabel"; break;
+                case TControlKind::Box: className = "QLineEdit"; break;
+                case TControlKind::Memo: className = "QPlainTextEdit"; break;
+                case TControlKind::Button: className = "QPushButton"; break;
+                case TControlKind::Picture: className = "TCircuitImage"; break;
+                case TControlKind::Bevel: className = "QFrame"; break;
+            }
+            QCOMPARE(QString::fromLatin1(w->metaObject()->className()), QString::fromLatin1(className));
+            QCOMPARE(w->pos(), QPoint(row.place.x, row.place.y));
+            if (!qobject_cast<QLabel*>(w)) QCOMPARE(w->size(), QSize(row.place.width, row.place.height));
+            QString text = control_text::FromUtf8(row.text);
+            if (row.yearAfterText) text += QStringLiteral(" %1").arg(QDate::currentDate().year());
+            if (row.kind != TControlKind::Picture && row.kind != TControlKind::Bevel) QCOMPARE(TextOf(w), text);
+            QCOMPARE(w->toolTip(), control_text::FromUtf8(row.toolTip));
+            if (!row.accessibleName.empty())
+                QCOMPARE(w->accessibleName(), control_text::FromUtf8(row.accessibleName));
+            if (row.font.face != TFontFace::None) {
+                QCOMPARE(w->font().pixelSize(), row.font.pixelSize);
+                QCOMPARE(w->font().bold(), row.font.bold);
+                QCOMPARE(w->font().italic(), row.font.italic);
+                const QString family = row.font.face == TFontFace::Rounded ? "Arial Rounded MT Bold" : "Arial";
+                QCOMPARE(w->font().families().value(0), family);
+            }
+            const QPalette& palette = w->palette();
+            if (row.textColor)
+                QCOMPARE(palette.color(IsTextBox(w) ? QPalette::Text : QPalette::WindowText),
+                         colors::FromDesign(*row.textColor));
+            if (row.background)
+                QCOMPARE(palette.color(IsTextBox(w) ? QPalette::Base : QPalette::Window),
+                         colors::FromDesign(*row.background));
+            else
+                QVERIFY2(!w->autoFillBackground(), qPrintable(name));
+            if (row.field && IsInputBox(*row.field)) QCOMPARE(form().box(*row.field), w);
+            if (row.field && !IsInputBox(*row.field)) QCOMPARE(form().output(*row.field), w);
+        }
+    }
+
+    // The page builds its controls from the table as the binding hands it
+    // over, in JSON (web/tests/layout.test.mjs holds the page to that): the
+    // same rows, each with the same facts as the window's.
+    void pageReceivesTheSameTable() {
+        QJsonParseError error;
+        const std::string json = WindowLayoutJson();
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray received = document.array();
+        const auto rows = WindowLayout();
+        QCOMPARE(received.size(), qsizetype(rows.size()));
+        const auto nameOr = [](std::string_view name) {
+            return name.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(control_text::FromUtf8(name));
+        };
+        for (qsizetype i = 0; i < received.size(); ++i) {
+            const QJsonObject got = received[i].toObject();
+            const TControlRow& row = rows[static_cast<std::size_t>(i)];
+            const QString name = control_text::FromUtf8(row.name);
+            QCOMPARE(got["name"].toString(), name);
+            QCOMPARE(got["place"].toArray(), QJsonArray({row.place.x, row.place.y, row.place.width, row.place.height}));
+            QCOMPARE(got["text"].toString(), control_text::FromUtf8(row.text));
+            QCOMPARE(got["year"].toBool(), row.yearAfterText);
+            QCOMPARE(got["tip"], nameOr(row.toolTip));
+            QCOMPARE(got["accessibleName"], nameOr(row.accessibleName));
+            QCOMPARE(got["color"], nameOr(row.textColor ? ColorName(*row.textColor) : ""));
+            QCOMPARE(got["background"], nameOr(row.background ? ColorName(*row.background) : ""));
+            QCOMPARE(got["field"], nameOr(row.field ? FieldName(*row.field) : ""));
+            QCOMPARE(got["labels"], nameOr(row.captionOf ? FieldName(*row.captionOf) : ""));
+            const QJsonValue font = got["font"];
+            QCOMPARE(font.isNull(), row.font.face == TFontFace::None);
+            if (!font.isNull()) {
+                QCOMPARE(font["face"].toString(),
+                         row.font.face == TFontFace::Rounded ? QStringLiteral("rounded") : QStringLiteral("text"));
+                QCOMPARE(font["size"].toInt(), row.font.pixelSize);
+                QCOMPARE(font["bold"].toBool(), row.font.bold);
+                QCOMPARE(font["italic"].toBool(), row.font.italic);
+            }
+            // The kinds by the names layout_json.h gives them, in TControlKind's order.
+            static constexpr const char* kKindNames[] = {"heading", "label",  "output",  "static", "box",
+                                                         "memo",    "button", "picture", "bevel"};
+            QCOMPARE(got["kind"].toString(), QString::fromLatin1(kKindNames[static_cast<int>(row.kind)]));
         }
     }
 

@@ -1,7 +1,7 @@
 // What a screen reader reads of the window, through Qt's accessibility
 // interface: every box, result field, the message window and the End button
-// with its role, name and description, and the state a colour shows, in
-// words, and the notification that says what a recalculation wrote. (That
+// with its role, name and description, and the state the checks reported,
+// in words, and the notification that says what a recalculation wrote. (That
 // the events reach a screen reader is checked over AT-SPI by
 // e2e/screen_reader.sh, and what Orca says of them by e2e/orca_speech.sh.)
 
@@ -12,6 +12,7 @@
 #include "application.h"
 #include "colors.h"
 #include "messages.h"
+#include "support/error_box_closer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -92,8 +93,9 @@ private slots:
         QVERIFY(description.endsWith(read->object()->property("toolTip").toString()));
     }
 
-    // The colour's meaning, in words, after the description, whoever set
-    // the colour: the typing or the recalculation.
+    // The state the checks reported, in words, after the description,
+    // whoever reported it: the typing or the recalculation. Fuchsia is two
+    // states: a value the pass replaced, and one it kept but flagged.
     void stateInWords_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
@@ -107,7 +109,9 @@ private slots:
                                                               << "out of range";
         QTest::newRow("sense resistor emptied") << "r_sense" << "" << false << "r_sense" << "out of range";
         QTest::newRow("inductance replaced") << "Lin" << "100000" << true << "Lin" << "replaced";
-        QTest::newRow("frequency below 20 kHz") << "Lin" << "2000" << true << "f_mic3201" << "replaced";
+        QTest::newRow("frequency below 20 kHz") << "Lin" << "2000" << true << "f_mic3201" << "flagged";
+        QTest::newRow("no LEDs kept, flagged") << "u_led" << "0" << true << "u_led" << "flagged";
+        QTest::newRow("ideal diode replaced") << "u_f" << "0" << true << "u_f" << "replaced";
     }
     void stateInWords() {
         QFETCH(QString, box);
@@ -131,7 +135,35 @@ private slots:
         QCOMPARE(coloured, !state.isEmpty());
     }
 
-    // A pass's lines, and the boxes it replaced, are said by a notification
+    // A pass an arithmetic error stops leaves the fields it did not reach
+    // with their texts and colours, so they keep the states told with them:
+    // L replaced and the frequency flagged, the supply red as typed.
+    void failedPassKeepsWhatItDidNotReach() {
+        const TErrorBoxCloser errorBoxes;
+        auto* lin = form->findChild<QLineEdit*>(QStringLiteral("Lin"));
+        lin->setFocus(Qt::MouseFocusReason);
+        TypeOver(lin, QStringLiteral("2000"));
+        QTest::keyClick(lin, Qt::Key_Return);
+        const auto described = [this](const char* name) {
+            return Accessible(form->findChild<QWidget*>(QString::fromLatin1(name)))->text(QAccessible::Description);
+        };
+        QVERIFY(described("Lin").endsWith(QStringLiteral("; replaced")));
+        QVERIFY(described("f_mic3201").endsWith(QStringLiteral("; flagged")));
+        const QString frequency = form->f_mic3201->text();
+
+        auto* supply = form->u_in;
+        supply->setFocus(Qt::MouseFocusReason);
+        TypeOver(supply, QStringLiteral("1e308"));
+        QTest::keyClick(supply, Qt::Key_Return);
+        QTRY_COMPARE(errorBoxes.seen.size(), 1);
+        QCOMPARE(form->f_mic3201->text(), frequency);  // not reached
+        QVERIFY(described("Lin").endsWith(QStringLiteral("; replaced")));
+        QVERIFY(described("f_mic3201").endsWith(QStringLiteral("; flagged")));
+        QVERIFY(described("u_in").endsWith(QStringLiteral("; out of range")));
+        QVERIFY(!described("u_led").contains(QLatin1Char(';')));  // reached: normal
+    }
+
+    // A pass's lines, and the boxes it replaced or flagged, are said by a notification
     // once the key that ran the pass is done: a screen reader presents it
     // wherever the focus is, after the control the focus moved to. (Qt sends
     // no accessibility event without a screen reader listening, so that it
@@ -146,6 +178,9 @@ private slots:
         QTest::newRow("inductance far too large, Enter")
             << "Lin" << "100000" << int(Qt::Key_Return)
             << QStringList{"L replaced", msg::LDiffers, msg::L1MHzUsed, msg::Prompt};
+        QTest::newRow("no LEDs, kept and flagged")
+            << "u_led" << "0" << int(Qt::Key_Return)
+            << QStringList{"V_led_total flagged", msg::NoLeds, msg::ShortedLeds, msg::Prompt};
         QTest::newRow("nothing replaced") << "u_in" << "15" << int(Qt::Key_Return) << QStringList{msg::Prompt};
     }
     void passAnnounced() {

@@ -13,8 +13,8 @@ namespace accessibility {
 // ("f_mic3201: switching frequency of MIC3201 ...").
 void DescribeField(QWidget* control, TField field);
 
-// The field's description with the state its colour shows, in words, after
-// it ("...; out of range"); the normal state adds nothing.
+// The field's description with the state the checks reported, in words,
+// after it ("...; out of range", "...; flagged"); the normal state adds nothing.
 void ShowState(QWidget* control, TField field, TFieldState state);
 
 }  // namespace accessibility

@@ -28,7 +28,7 @@ TAnnouncer::TAnnouncer(QWidget* messageWindow) : QWidget(messageWindow) {
 
 void TAnnouncer::Clear() {
     lines_.clear();
-    replaced_.clear();
+    marked_.clear();
 }
 
 void TAnnouncer::AddLine(const QString& line) {
@@ -38,15 +38,15 @@ void TAnnouncer::AddLine(const QString& line) {
     QTimer::singleShot(0, this, [this] { Announce(); });
 }
 
-void TAnnouncer::AddReplaced(const QString& symbol) {
-    const QString said = symbol + QStringLiteral(" replaced");
-    if (!replaced_.contains(said)) replaced_ << said;
+void TAnnouncer::AddMarked(const QString& symbol, const QString& state) {
+    const QString said = symbol + QLatin1Char(' ') + state;
+    if (!marked_.contains(said)) marked_ << said;
 }
 
 void TAnnouncer::Announce() {
     scheduled_ = false;
     if (lines_.isEmpty()) return;
-    setAccessibleName((replaced_ + lines_).join(QLatin1Char('\n')));
+    setAccessibleName((marked_ + lines_).join(QLatin1Char('\n')));
     // A screen reader presents a notification when it starts showing.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

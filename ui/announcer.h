@@ -10,7 +10,7 @@
 // wherever the focus is. The announcer is that notification: an empty,
 // zero-sized child of the message window, so the window looks the same.
 //
-// The lines of one pass (and the boxes it replaced) are gathered and said
+// The lines of one pass (and the boxes it replaced or flagged) are gathered and said
 // once, after the event that ran the pass, so that they follow the
 // presentation of the control the focus moved to instead of being cut off
 // by it.
@@ -22,13 +22,14 @@ public:
 
     void Clear();
     void AddLine(const QString& line);
-    // A box whose value the pass replaced, by its symbol and its new text.
-    void AddReplaced(const QString& symbol);
+    // A box whose value the pass replaced or flagged, by its symbol and that
+    // state in words: "L replaced".
+    void AddMarked(const QString& symbol, const QString& state);
 
 private:
     void Announce();
 
     QStringList lines_;
-    QStringList replaced_;
+    QStringList marked_;
     bool scheduled_ = false;
 };

@@ -67,6 +67,8 @@ QColor FromDesign(TColor color) {
         case TColor::clRed: return clRed();
         case TColor::clYellow: return clYellow();
         case TColor::clLime: return clLime();
+        case TColor::clAqua: return clAqua();
+        case TColor::clBlue: return clBlue();
     }
     return clInfoBk();
 }

@@ -9,6 +9,7 @@
 void TFormView::ClearMessages() {
     messages_->clear();
     announcer_->Clear();
+    toldBeforePass_ = toldStates_;  // a pass starts
 }
 
 void TFormView::AddMessage(std::string_view line) {
@@ -32,12 +33,17 @@ void TFormView::ShowFieldText(TField field, const std::string& text) {
 
 void TFormView::SetFieldColor(TField field, TColor color) {
     colors::SetBackground(Control(field), colors::FromDesign(color));
-    TFieldState& shown = shownStates_[static_cast<int>(field)];
-    const TFieldState state = StateOf(color);
-    if (state == TFieldState::Replaced && IsInputBox(field))
-        announcer_->AddReplaced(control_text::FromUtf8(Facts(field).symbol));
-    if (state == shown) return;
-    shown = state;
+}
+
+void TFormView::SetFieldState(TField field, TFieldState state) {
+    const int i = static_cast<int>(field);
+    // A field the failed pass did not reach still shows the text and colour
+    // it had, so it keeps the state told with them.
+    if (state == TFieldState::NotComputed) state = toldBeforePass_[i];
+    if ((state == TFieldState::Replaced || state == TFieldState::Flagged) && IsInputBox(field))
+        announcer_->AddMarked(control_text::FromUtf8(Facts(field).symbol), control_text::FromUtf8(StateName(state)));
+    if (state == toldStates_[i]) return;
+    toldStates_[i] = state;
     accessibility::ShowState(Control(field), field, state);
 }
 

@@ -11,8 +11,9 @@
 // The window's TDesignView: it only displays. Texts go into the boxes and
 // result fields, colours into their backgrounds, lines into the message
 // window; a box's change rule is run by the core's WriteField, not here.
-// What a colour means is also told to screen readers, in words, and the
-// lines of each pass are said aloud by an announcer in the message window.
+// The state the pass reports for each field is told to screen readers, in
+// words, and the lines of each pass are said aloud by an announcer in the
+// message window.
 class TFormView : public TDesignView {
 public:
     TFormView(const std::array<QLineEdit*, kInputBoxCount>& boxes,
@@ -29,6 +30,7 @@ public:
     bool ShowsText(TField field, std::string_view text) const override;
     void ShowFieldText(TField field, const std::string& text) override;
     void SetFieldColor(TField field, TColor color) override;
+    void SetFieldState(TField field, TFieldState state) override;
     TDecimalSeparator DecimalSeparator() const override { return separator_; }
     void SetDecimalSeparator(TDecimalSeparator separator) { separator_ = separator; }
 
@@ -42,5 +44,6 @@ private:
     QPlainTextEdit* messages_;
     TAnnouncer* announcer_;  // owned by the message window
     TDecimalSeparator separator_;
-    std::array<TFieldState, kFieldCount> shownStates_{};  // as told to screen readers
+    std::array<TFieldState, kFieldCount> toldStates_{};       // as told to screen readers
+    std::array<TFieldState, kFieldCount> toldBeforePass_{};  // as they were when the pass started
 };

@@ -23,6 +23,12 @@ install(DIRECTORY ${MIC_WEB_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mic3201ca
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME mic3201calc)
 
+# The layout table as the page receives it, printed natively for the page's
+# test to compare the page's controls with.
+add_executable(web_layout_json tests/print_window_layout.cpp core_binding/layout_json.cpp)
+target_include_directories(web_layout_json PRIVATE core_binding)
+target_link_libraries(web_layout_json PRIVATE mic3201core)
+
 # The page's C++ natively, to compare its speed with the browser's.
 if(MIC_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -6,7 +6,8 @@ Starts the program with the accessibility bridge on, Tabs through the window
 as a keyboard user does and checks, at every stop, the name, role and
 description a screen reader reads there; then checks that the message
 window's new lines reach the screen reader as inserted text when a
-recalculation writes them, and that a replaced value says so in words.
+recalculation writes them, and that a replaced value and a flagged one each
+say so in words.
 
 Usage: screen_reader.py PATH/TO/mic3201calc OUTPUT_DIR
 Writes OUTPUT_DIR/screen_reader.txt: what is read when the focus lands on
@@ -197,6 +198,16 @@ def run(program, listener, out):
     described = wait_for("Lin described as replaced", lambda: next(
         (text for source, text in listener.described
          if source == BOXES["Lin"][0] and text.endswith("; replaced")), None))
+    # An inductance far too small is replaced, and the frequency it gives is
+    # kept but flagged: the same fuchsia, two states, each told in its words.
+    listener.described.clear()
+    xdotool("key", "ctrl+a", "type", "2000")
+    xdotool("key", "Return")
+    wait_for("Lin described as replaced again", lambda: any(
+        source == BOXES["Lin"][0] and text.endswith("; replaced") for source, text in listener.described))
+    flagged = wait_for("f_mic3201 described as flagged", lambda: next(
+        (text for source, text in listener.described
+         if text.startswith("f_mic3201: ") and text.endswith("; flagged")), None))
     results = pyatspi.findAllDescendants(
         window, lambda a: a.getRole() == pyatspi.ROLE_LABEL and ": " in a.description)
     if len(results) != 10:
@@ -207,6 +218,7 @@ def run(program, listener, out):
         for name in ["u_led", *TAB_ROUND[:-1], "u_f"]:
             report.write(f"{name} | {spoken(rows[name])}\n")
         report.write(f"Lin after its replacement | description: {described}\n")
+        report.write(f"f_mic3201 after L = 2000 | description: {flagged}\n")
         report.write("Result fields after it (name, role, description):\n")
         report.write("".join(f"{spoken(describe(acc))}\n" for acc in results))
         report.write("Message window, inserted text after Enter in Lin:\n" + "\n".join(lines) + "\n")

@@ -41,10 +41,15 @@ export async function loadCore() {
   const stateNames = [];
   for (let i = 0; i < kStates; i++) stateNames.push(str(m._mic_state_name(i)));
 
+  // The window's controls, each with its place, text, font, colours and tool
+  // tip, from the core's one layout table (layout_json.h).
+  const layout = JSON.parse(str(m._mic_window_layout()));
+
   return {
     fields,
     tabOrder,
     stateNames,
+    layout,
     fieldNamed: (name) => fields.find((f) => f.name === name),
 
     start: (separator) => withText(separator, (p) => m._mic_start(p)),

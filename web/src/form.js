@@ -1,7 +1,7 @@
-// Builds the window's controls in the page from the layout table. Boxes
-// and result fields take their names, lengths and spoken names from the
+// Builds the window's controls in the page from the core's layout table.
+// Boxes and result fields take their lengths and spoken names from the
 // core's field table; the boxes stand in the core's tab order.
-import { kColors, kControls } from './layout.js';
+import { kColors } from './colors.js';
 
 const kPictureText =
   'Circuit of the minimized MIC3201 LED driver: the supply feeds the current sense resistor, ' +
@@ -18,11 +18,31 @@ function place(element, row) {
     element.style.setProperty('--fs', row.font.size);
     if (row.font.bold) element.classList.add('bold');
     if (row.font.italic) element.classList.add('italic');
-    if (row.font.family === 'rounded') element.classList.add('rounded');
+    if (row.font.face === 'rounded') element.classList.add('rounded');
   }
   if (row.color) element.style.color = kColors[row.color];
   if (row.background) element.style.backgroundColor = kColors[row.background];
   if (row.tip) element.title = row.tip;
+}
+
+// A control's text as the window shows it: the copyright line ends in the
+// current year.
+function textOf(row) {
+  return row.year ? `${row.text} ${new Date().getFullYear()}` : row.text;
+}
+
+// A button's text with its access key ("&End") underlined; the key is
+// pressed with Alt.
+function buttonText(element, text) {
+  const at = text.indexOf('&');
+  if (at < 0 || at + 1 >= text.length) {
+    element.textContent = text;
+    return;
+  }
+  const key = document.createElement('u');
+  key.textContent = text[at + 1];
+  element.replaceChildren(...[text.slice(0, at), key, text.slice(at + 2)].filter((part) => part !== ''));
+  element.setAttribute('aria-keyshortcuts', `Alt+${text[at + 1].toUpperCase()}`);
 }
 
 function hiddenText(id) {
@@ -36,7 +56,7 @@ function makeControl(row, core, parts) {
   switch (row.kind) {
     case 'heading':
       element = document.createElement('h1');
-      element.textContent = row.text;
+      element.textContent = textOf(row);
       break;
     case 'picture':
       element = document.createElement('img');
@@ -52,7 +72,7 @@ function makeControl(row, core, parts) {
     case 'label':
     case 'static':
       element = document.createElement(row.labels ? 'label' : 'span');
-      element.textContent = row.text;
+      element.textContent = textOf(row);
       if (row.labels) element.htmlFor = row.labels;
       break;
     case 'box': {
@@ -82,15 +102,14 @@ function makeControl(row, core, parts) {
       element = document.createElement('div');
       element.setAttribute('role', 'log');
       element.setAttribute('aria-live', 'polite');
-      element.setAttribute('aria-label', 'Message window');
+      element.setAttribute('aria-label', row.accessibleName);
       element.tabIndex = -1;
       parts.memo = element;
       break;
     case 'button':
       element = document.createElement('button');
       element.type = 'button';
-      element.innerHTML = '<u>E</u>nd';
-      element.setAttribute('aria-keyshortcuts', 'Alt+E');
+      buttonText(element, textOf(row));
       parts.endButton = element;
       break;
   }
@@ -100,15 +119,21 @@ function makeControl(row, core, parts) {
   return element;
 }
 
-// The boxes' rows in the core's tab order, where the first of them stands.
+// The rows in the page's order, which is its order of Tab: the boxes in the
+// core's tab order where the first of them stands, and the message window
+// after the End button, as Tab reaches them in the window.
 function rowsInTabOrder(core) {
-  const boxRows = kControls.filter((row) => row.kind === 'box');
+  const table = core.layout;
+  const boxRows = table.filter((row) => row.kind === 'box');
   const rank = (row) => core.tabOrder.indexOf(core.fieldNamed(row.field).index);
   boxRows.sort((a, b) => rank(a) - rank(b));
+  const firstBox = table.find((row) => row.kind === 'box');
+  const memo = table.find((row) => row.kind === 'memo');
   const rows = [];
-  for (const row of kControls) {
-    if (row.kind !== 'box') rows.push(row);
-    else if (row === kControls.find((r) => r.kind === 'box')) rows.push(...boxRows);
+  for (const row of table) {
+    if (row === firstBox) rows.push(...boxRows);
+    else if (row.kind === 'button') rows.push(row, memo);
+    else if (row.kind !== 'box' && row !== memo) rows.push(row);
   }
   return rows;
 }

@@ -1,7 +1,6 @@
 // Binds the page's events to the core's rules and shows the view after
 // each: a change of a box's text runs its change rule, leaving a box its
 // exit rule, Enter a pass. After every pass the link and the chart follow.
-import { kStartMessages } from './layout.js';
 import { boxTextsFromFragment, fragmentOf } from './link.js';
 import { drawnAfterPaint } from './after_paint.js';
 import { showDesignAids } from './design_aids.js';
@@ -10,11 +9,13 @@ import { showView } from './show.js';
 
 export function bindPage({ core, parts, report, aidsPanel, dialog, separator, afterPass }) {
   const boxNames = core.fields.filter((f) => f.isBox).map((f) => f.name);
+  // The message window's lines as the window is built.
+  const startLines = core.layout.find((row) => row.kind === 'memo').text.split('\n');
   let passed = false;  // until the first pass the message window shows its start lines
   let ending = false;  // End moves the focus to the first box, leaving nothing
 
   function show() {
-    const messages = passed ? core.messages() : kStartMessages;
+    const messages = passed ? core.messages() : startLines;
     showView(core, parts, messages);
     showReport(report, core, messages);
   }

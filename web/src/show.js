@@ -1,9 +1,7 @@
 // Shows what the core's view was given: the sixteen texts, the colours and
 // the message lines. Only what differs from the page is touched, so the
 // caret stays where the user types.
-import { kColors, kControls } from './layout.js';
-
-const kTips = new Map(kControls.filter((row) => row.tip).map((row) => [row.name, row.tip]));
+import { kColors } from './colors.js';
 
 function colourOf(core, field, row) {
   const name = core.colorName(field.index);
@@ -25,7 +23,7 @@ function showMessages(memo, lines) {
 
 export function showView(core, parts, messages = core.messages()) {
   for (const field of core.fields) {
-    const row = kControls.find((r) => r.name === field.name);
+    const row = core.layout.find((r) => r.name === field.name);
     const text = core.text(field.index);
     const state = core.state(field.index);
     const stateWords = state ? core.stateNames[state] : '';
@@ -36,7 +34,7 @@ export function showView(core, parts, messages = core.messages()) {
       box.style.backgroundColor = colour;
       box.setAttribute('aria-invalid', state === 1 ? 'true' : 'false');
       const description = document.getElementById(`${field.name}-state`);
-      const words = stateWords ? `${kTips.get(field.name)}; ${stateWords}` : kTips.get(field.name);
+      const words = stateWords ? `${row.tip}; ${stateWords}` : row.tip;
       if (description.textContent !== words) description.textContent = words;
       box.dataset.state = core.stateNames[state];
     } else {
