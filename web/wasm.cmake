@@ -37,7 +37,7 @@ set_target_properties(mic3201web_single PROPERTIES OUTPUT_NAME mic3201core-singl
 
 # The page: static files, the chart library from node_modules (scripts/build-web.sh
 # runs npm ci first), the module; then the one-file page made from them, and
-# the served page's modules joined into one.
+# the served page's modules joined into one (tools/build_page.mjs, esbuild).
 file(GLOB page_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.js ${CMAKE_CURRENT_SOURCE_DIR}/src/*.css)
 set(uplot_dir ${CMAKE_CURRENT_SOURCE_DIR}/node_modules/uplot/dist)
 add_custom_target(web_page
@@ -51,9 +51,8 @@ add_custom_target(web_page
           ${CMAKE_CURRENT_SOURCE_DIR}/node_modules/uplot/LICENSE ${MIC_WEB_OUTPUT_DIR}/lib/
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:mic3201web> $<TARGET_FILE_DIR:mic3201web>/mic3201core.wasm
           ${MIC_WEB_OUTPUT_DIR}/src/
-  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/tools/single_file.mjs ${MIC_WEB_OUTPUT_DIR}
-          $<TARGET_FILE:mic3201web_single> ${MIC_WEB_OUTPUT_DIR}/mic3201calc.html
-  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/tools/served_page.mjs ${MIC_WEB_OUTPUT_DIR}
+  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/tools/build_page.mjs ${MIC_WEB_OUTPUT_DIR}
+          $<TARGET_FILE:mic3201web_single>
   DEPENDS mic3201web mic3201web_single
   COMMENT "The web page in ${MIC_WEB_OUTPUT_DIR}"
   VERBATIM)
