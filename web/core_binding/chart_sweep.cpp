@@ -5,6 +5,7 @@
 
 #include "box_events.h"
 #include "box_rules.h"
+#include "chart_series.h"
 #include "fp_error.h"
 
 namespace {
@@ -42,14 +43,17 @@ std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, dou
         const double x = SweptValue(from, to, i, count);
         state = session.State();
         view.ShowAs(session.View());
-        TSweepPoint point{x, kNone, kNone, 0};
+        TSweepPoint point{x, kNone, kNone, 0, {}};
         try {
             const std::string text = FieldText(box, x, view.DecimalSeparator());
             WriteField(state, view, box, text);  // typed over the whole text
             BoxExit(state, view, box, text);
             point.first = Value(state, first);
             if (second) point.second = Value(state, *second);
-            if (AnyFieldMarked(view)) point.marks |= kSweepFlagged;
+            if (AnyFieldMarked(view)) {
+                point.marks |= kSweepFlagged;
+                point.why = PointReasons(view.Messages());
+            }
         } catch (const EFloatingPointError&) {
             point.marks |= kSweepFault;
         }
