@@ -10,9 +10,12 @@ import { chartLibrary, makePlot, plotKey, plotted } from './chart_draw.js';
 
 const kSweepPoints = 281;
 
-// Lets an event that came meanwhile (a key) be answered first.
-function nextTask() {
-  return new Promise((resolve) => setTimeout(resolve, 0));
+// Goes on once the browser is idle: a key pressed meanwhile is answered first.
+function whenIdle() {
+  return new Promise((resolve) => {
+    if (globalThis.requestIdleCallback) requestIdleCallback(() => resolve(), { timeout: 250 });
+    else setTimeout(resolve, 0);
+  });
 }
 
 export function makeChart(section, core) {
@@ -82,10 +85,12 @@ export function makeChart(section, core) {
     if (first) makeControls();
     try {
       const uPlot = chartLibrary();
-      if (first) await nextTask();
+      if (first) await whenIdle();
       const times = sweep();
-      if (first) await nextTask();
-      draw(await uPlot, times);
+      if (first) await whenIdle();
+      const library = await uPlot;
+      if (first) await whenIdle();
+      draw(library, times);
     } catch (error) {
       ui.summary.textContent = 'The chart could not be drawn.';
       throw error;

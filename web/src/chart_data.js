@@ -98,7 +98,7 @@ export function chartData(sweep, { boxField, firstField, secondField, from, to }
   const summary =
     `${shown} over ${boxField.symbol} from ${from} to ${to} ${boxField.unit}: ${count} designs, ` +
     `${marked} replaced or flagged, ${faults} with an arithmetic error` +
-    (far > 0 ? `, ${far} ${far === 1 ? 'value' : 'values'} beyond the axis (an arrow at its edge).` : '.');
+    (far > 0 ? `, ${far} beyond the axis (arrows).` : '.');
   return {
     boxField, count, xs, plotted, xPower, series, marks, marked, faults, far, summary,
     why: sweep.why,

@@ -36,7 +36,7 @@ test('accepted designs solid, flagged ones dimmed with the steps to them, far on
   // Each axis over the core's span, with a little room.
   assert.deepEqual(f.range, [97.5, 152.5]);
   assert.equal(data.summary, 'f_mic3201 (kHz) and Duty cycle (%) over V_in from 6 to 12 V: 7 designs, ' +
-    '2 replaced or flagged, 1 with an arithmetic error, 2 values beyond the axis (an arrow at its edge).');
+    '2 replaced or flagged, 1 with an arithmetic error, 2 beyond the axis (arrows).');
   assert.deepEqual(data.table.columns, ['V_in (V)', 'f_mic3201 (kHz)', 'Duty cycle (%)', 'check', 'why']);
   assert.deepEqual(data.table.markNames.slice(0, 5),
     ['', 'replaced or flagged', 'replaced or flagged', '', 'arithmetic error']);
