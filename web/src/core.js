@@ -8,8 +8,21 @@ const kFieldCount = 16;
 const kBoxCount = 6;
 const kStates = 5;  // normal, out of range, replaced, flagged, not computed: the core's field states
 
+// The module the page's head compiled while the page loaded (index.html),
+// instantiated; without one (the one-file page) Emscripten's own way.
+async function compiledEarly() {
+  const compiled = await globalThis.micCoreCompiled;
+  if (!compiled) return {};
+  return {
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    },
+  };
+}
+
 export async function loadCore() {
-  const m = await createCore();
+  const m = await createCore(await compiledEarly());
 
   // A text into the core's memory for one call; a box may hold any length.
   function withText(text, call) {

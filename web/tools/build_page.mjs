@@ -80,6 +80,8 @@ const chartLibrary = read(path.join(pageDir, 'lib/uPlot.iife.min.js'));
 const chartStyle = await minifiedCss(path.join(pageDir, 'lib/uPlot.min.css'));
 writeFileSync(path.join(pageDir, 'mic3201calc.html'), styled
   .replace(/<link rel="(modulepreload|preload)"[^>]*>\n?/g, '')
+  // The WebAssembly is inside: nothing to fetch and compile early.
+  .replace(/<!-- The WebAssembly downloads[\s\S]*?<script id="core-compile">[^<]*<\/script>\n/, '')
   .replace(/href="icon.svg"/, () => `href="${dataUri(path.join(pageDir, 'icon.svg'), 'image/svg+xml')}"`)
   .replace(/data-picture="circuit.svg"/,
     () => `data-picture="${dataUri(path.join(pageDir, 'circuit.svg'), 'image/svg+xml')}"`)
