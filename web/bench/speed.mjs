@@ -7,7 +7,8 @@
 // - the chart's recomputation after a pass: the core's 281 passes, and with
 //   drawing; median over repeated passes.
 // With MIC_WEB_BASE_DIR naming another build of the page (an earlier
-// commit's), its cold load is measured too, interleaved with the others.
+// commit's), its cold load is measured too, interleaved with the others;
+// MIC_WHERE=tab (or window) measures one of the two ways only.
 //   node speed.mjs [RUNS]
 import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
