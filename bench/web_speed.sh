@@ -4,6 +4,8 @@
 # beside the same work natively, and Lighthouse's scores (lighthouse from
 # web/bench/package-lock.json, run on Debian's Chromium).
 # Usage: bench/web_speed.sh [BUILD_DIR]   (built: cmake --build build --target web web_sweep_bench)
+# MIC_WEB_BASE_DIR=DIR also times another build of the page (an earlier
+# commit's), interleaved with this one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")

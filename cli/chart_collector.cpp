@@ -1,6 +1,8 @@
 #include "chart_collector.h"
 
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -30,7 +32,10 @@ TChartCollector::TChartCollector(TChartRequest& request, TField swept,
     request_.xUnit = Text(x.unit);
     for (const TField field : plot) {
         const TFieldFacts& facts = Facts(field);
-        request_.series.push_back({Text(facts.symbol), Text(facts.meaning), Text(facts.unit), {}});
+        TChartSeries& series = request_.series.emplace_back();
+        series.name = Text(facts.symbol);
+        series.meaning = Text(facts.meaning);
+        series.unit = Text(facts.unit);
     }
     // Every box the curve depends on, the start-up values included.
     for (int i = 0; i < kInputBoxCount; ++i) {
@@ -55,5 +60,35 @@ void TChartCollector::Point(const TDesignRun& run, std::span<const TSweptValue> 
         const bool known = run.Computed(plot_[i]);
         request_.series[i].y.push_back(known ? run.Value(plot_[i])
                                              : std::numeric_limits<double>::quiet_NaN());
+    }
+}
+
+void TChartCollector::PlanAxes() {
+    TChartRequest& r = request_;
+    const std::unique_ptr<bool[]> flagged(new bool[r.x.size()]());
+    for (std::size_t i = 0; i < r.x.size(); ++i) flagged[i] = r.marks[i] != TPointMark::None;
+    const TAxisScale scale = r.logY ? TAxisScale::Log : TAxisScale::Linear;
+    std::vector<bool> planned(r.series.size(), false);
+    for (std::size_t s = 0; s < r.series.size(); ++s) {
+        if (planned[s]) continue;
+        std::vector<std::size_t> members;
+        std::vector<std::span<const double>> values;
+        for (std::size_t t = s; t < r.series.size(); ++t) {
+            if (r.series[t].unit != r.series[s].unit) continue;
+            members.push_back(t);
+            values.push_back(r.series[t].y);
+            planned[t] = true;
+        }
+        // The user's range holds the first axis, the one of the first series.
+        const std::optional<TAxisSpan> fixed =
+            s == 0 && r.fixedY ? std::optional(TAxisSpan{r.yMin, r.yMax}) : std::nullopt;
+        TAxisPlan plan = PlanAxis(values, std::span<const bool>(flagged.get(), r.x.size()), scale, fixed);
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            TChartSeries& series = r.series[members[k]];
+            series.kinds = std::move(plan.kinds[k]);
+            series.span = plan.span;
+            series.flat = plan.flat;
+        }
+        if (fixed) r.yMin = plan.span.low, r.yMax = plan.span.high;
     }
 }

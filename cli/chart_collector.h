@@ -14,6 +14,9 @@ public:
     TChartCollector(TChartRequest& request, TField swept, const std::vector<TField>& plot,
                     const TBoxTexts& typed);
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
+    // Once every point is in: how each is drawn and each axis's span, by the
+    // core's rule for charts; the series of one unit share an axis.
+    void PlanAxes();
 
 private:
     TChartRequest& request_;

@@ -2,16 +2,23 @@
 
 // What the command line hands to the chart module: plain data, no Qt and no
 // design core, so that the module is loaded only when a chart is asked for.
+// How each point is drawn and what each axis spans the core decided
+// (chart_series.h, whose plain types the module shares).
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "chart_series.h"
 
 struct TChartSeries {
     std::string name;     // the window's symbol: "f_mic3201", "T_r"
     std::string meaning;  // "switching frequency"
     std::string unit;     // "kHz"
     std::vector<double> y;  // one per point; NaN where the design faulted
+    std::vector<TPointKind> kinds;  // one per point: on the line, dimmed, an arrow or a gap
+    TAxisSpan span;     // what its axis must show (the same for the series of one unit)
+    bool flat = false;  // its values differ by rounding only: drawn as one straight line
 };
 
 // What the checks did at one point of the sweep.
@@ -25,9 +32,10 @@ struct TChartRequest {
     std::vector<double> x;
     std::vector<TPointMark> marks;  // one per point
     std::vector<TChartSeries> series;
-    // The first y axis from yMin to yMax when fixedY; else each y axis spans
-    // the points the checks accepted. Points beyond an axis are drawn at
-    // its edge with an arrow.
+    // The first y axis from yMin to yMax when fixedY (the collector widens a
+    // span narrower than rounding into the series' span); else each y axis
+    // spans its series' own values but far outliers. Points beyond an axis
+    // are drawn at its edge with an arrow.
     bool fixedY = false;
     double yMin = 0, yMax = 0;
     bool logY = false;
@@ -51,7 +59,7 @@ inline constexpr const char* kDrawChartSymbol = "mic3201_draw_chart";
 #define MIC_CHART_TEXT(x) #x
 #define MIC_CHART_NUMBER(x) MIC_CHART_TEXT(x)
 inline constexpr char kChartInterface[] =
-    "mic3201 chart request 2; libstdc++ " MIC_CHART_NUMBER(__GLIBCXX__)
+    "mic3201 chart request 3; libstdc++ " MIC_CHART_NUMBER(__GLIBCXX__)
     ", cxx11 abi " MIC_CHART_NUMBER(_GLIBCXX_USE_CXX11_ABI);
 #undef MIC_CHART_NUMBER
 #undef MIC_CHART_TEXT

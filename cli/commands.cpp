@@ -120,6 +120,7 @@ int DrawSweepChart(const TCliOptions& options) {
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *sink);
     // Rows lost on stdout stopped the sweep: its chart would be cut short.
     if (Finish(out) != 0) return 1;
+    chart.PlanAxes();
     int status = 0;
     if (const std::string error = DrawChart(request); !error.empty()) {
         Complain(error);

@@ -12,5 +12,6 @@ set(core_test_sources
   design_aids_test.cpp
   design_session_test.cpp
   json_string_test.cpp
+  chart_series_test.cpp
 )
 list(TRANSFORM core_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

@@ -6,6 +6,7 @@ set(MIC_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the finished
 
 set(binding_sources
   core_binding/aids_json.cpp
+  core_binding/chart_exports.cpp
   core_binding/chart_sweep.cpp
   core_binding/exports.cpp
   core_binding/layout_exports.cpp
@@ -16,7 +17,8 @@ set(exported_functions
   _mic_message_count _mic_message _mic_field_name _mic_field_symbol _mic_field_meaning
   _mic_field_unit _mic_spoken_name _mic_max_length _mic_tab_order _mic_state_name
   _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _mic_design_text _mic_type_design
-  _malloc _free _mic_window_layout)
+  _malloc _free _mic_window_layout
+  _mic_chart _mic_chart_rows _mic_chart_span _mic_chart_flat _mic_chart_why _mic_box_decimals)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore
@@ -40,7 +42,7 @@ set_target_properties(mic3201web_single PROPERTIES OUTPUT_NAME mic3201core-singl
 
 # The page: static files, the chart library from node_modules (scripts/build-web.sh
 # runs npm ci first), the module; then the one-file page made from them, and
-# the served page's modules joined into one.
+# the served page's modules joined into one (tools/build_page.mjs, esbuild).
 file(GLOB page_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.js ${CMAKE_CURRENT_SOURCE_DIR}/src/*.css)
 set(uplot_dir ${CMAKE_CURRENT_SOURCE_DIR}/node_modules/uplot/dist)
 add_custom_target(web_page
@@ -54,9 +56,8 @@ add_custom_target(web_page
           ${CMAKE_CURRENT_SOURCE_DIR}/node_modules/uplot/LICENSE ${MIC_WEB_OUTPUT_DIR}/lib/
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:mic3201web> $<TARGET_FILE_DIR:mic3201web>/mic3201core.wasm
           ${MIC_WEB_OUTPUT_DIR}/src/
-  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/tools/single_file.mjs ${MIC_WEB_OUTPUT_DIR}
-          $<TARGET_FILE:mic3201web_single> ${MIC_WEB_OUTPUT_DIR}/mic3201calc.html
-  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/tools/served_page.mjs ${MIC_WEB_OUTPUT_DIR}
+  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/tools/build_page.mjs ${MIC_WEB_OUTPUT_DIR}
+          $<TARGET_FILE:mic3201web_single>
   DEPENDS mic3201web mic3201web_single
   COMMENT "The web page in ${MIC_WEB_OUTPUT_DIR}"
   VERBATIM)

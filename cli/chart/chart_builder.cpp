@@ -104,33 +104,6 @@ struct TUnitAxis {
     double min = 0, max = 1;  // as the axis shows it
 };
 
-bool Shown(double y, bool log) { return std::isfinite(y) && (!log || y > 0); }
-
-// The span of the points the checks accepted, widened by the other points
-// that lie near it: a replaced value far off (45,000 kHz among values below
-// 1,000) would flatten the curve, so it is left for an arrow at the edge.
-// On a logarithmic axis the spans are measured in decades.
-std::pair<double, double> ChosenSpan(const TChartRequest& r, const std::vector<std::size_t>& series) {
-    const auto scale = [&](double y) { return r.logY ? std::log10(y) : y; };
-    double low = INFINITY, high = -INFINITY;
-    for (const bool acceptedOnly : {true, false}) {
-        for (std::size_t s : series)
-            for (std::size_t i = 0; i < r.x.size(); ++i)
-                if (Shown(r.series[s].y[i], r.logY) && (!acceptedOnly || r.marks[i] == TPointMark::None))
-                    low = std::min(low, scale(r.series[s].y[i])), high = std::max(high, scale(r.series[s].y[i]));
-        if (low <= high) break;  // no point accepted: all of them
-    }
-    if (!(low <= high)) return {r.logY ? 1 : 0, r.logY ? 10 : 1};
-    const double room = std::max({high - low, std::abs(high) * 0.1, r.logY ? 1.0 : 1e-9}) * 0.5;
-    double nearLow = low, nearHigh = high;
-    for (std::size_t s : series)
-        for (double y : r.series[s].y)
-            if (Shown(y, r.logY) && scale(y) >= low - room && scale(y) <= high + room)
-                nearLow = std::min(nearLow, scale(y)), nearHigh = std::max(nearHigh, scale(y));
-    if (r.logY) return {std::pow(10.0, nearLow), std::pow(10.0, nearHigh)};
-    return {nearLow, nearHigh};
-}
-
 QAbstractAxis* LogAxis(double low, double high) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10);
@@ -209,7 +182,9 @@ QChart* BuildChart(const TChartRequest& r) {
     for (const std::string& unit : unitOrder) {
         TUnitAxis& a = axes[unit];
         const bool first = unit == unitOrder.front();
-        const auto [low, high] = first && r.fixedY ? std::pair(r.yMin, r.yMax) : ChosenSpan(r, a.series);
+        // The span the core's chart rule gave the unit's series.
+        const TAxisSpan span = r.series[a.series[0]].span;
+        const auto [low, high] = first && r.fixedY ? std::pair(r.yMin, r.yMax) : std::pair(span.low, span.high);
         if (r.logY) {
             a.axis = LogAxis(low, high);
             if (first && r.fixedY) a.axis->setRange(low, high);
@@ -241,15 +216,18 @@ QChart* BuildChart(const TChartRequest& r) {
             a.min = value->min(), a.max = value->max();
         }
     }
-    // Each line's values within its axis; NaN where the calculation failed
-    // or the value lies beyond the axis.
+    // Each line's values within its axis: NaN where the calculation failed
+    // or the point is far (an arrow at the edge); a line whose values differ
+    // by rounding only is drawn straight through their middle.
     std::vector<std::vector<double>> inside(r.series.size());
     for (std::size_t s = 0; s < r.series.size(); ++s) {
-        const TUnitAxis& a = axes[r.series[s].unit];
-        for (const double y : r.series[s].y)
-            inside[s].push_back(Shown(y, r.logY) && y >= a.min && y <= a.max ? y : NAN);
+        const TChartSeries& series = r.series[s];
+        const double middle = series.span.low / 2 + series.span.high / 2;
+        for (std::size_t i = 0; i < series.y.size(); ++i) {
+            const bool drawn = series.kinds[i] == TPointKind::Normal || series.kinds[i] == TPointKind::Flagged;
+            inside[s].push_back(drawn ? (series.flat ? middle : series.y[i]) : NAN);
+        }
     }
-
     // The lines, broken where the calculation failed or a point lies beyond
     // its axis, with no more points than the chart's pixels can show. A
     // series gets its points before it joins the chart: each point appended
@@ -265,13 +243,24 @@ QChart* BuildChart(const TChartRequest& r) {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     };
+    // Accepted designs solid; flagged ones, and the steps to them, dimmed.
     for (std::size_t s = 0; s < r.series.size(); ++s) {
         const TChartSeries& series = r.series[s];
         const QPen pen(LineColor(s), 2);
-        for (const std::vector<std::size_t>& run : ThinnedLine(x, inside[s], columns)) {
-            auto* line = new QLineSeries;
-            line->setPen(pen);
-            addPoints(line, run, inside[s], axes[series.unit].axis);
+        QColor dim = LineColor(s);
+        dim.setAlpha(90);
+        const auto flaggedAt = [&](std::size_t i) { return i < series.kinds.size() && series.kinds[i] == TPointKind::Flagged; };
+        std::vector<double> solid(inside[s].size(), NAN), dimmed(inside[s].size(), NAN);
+        for (std::size_t i = 0; i < inside[s].size(); ++i) {
+            if (series.kinds[i] == TPointKind::Normal) solid[i] = inside[s][i];
+            if (flaggedAt(i) || (i > 0 && flaggedAt(i - 1)) || flaggedAt(i + 1)) dimmed[i] = inside[s][i];
+        }
+        for (const auto& [y, linePen] : {std::pair(&dimmed, QPen(dim, 2)), std::pair(&solid, pen)}) {
+            for (const std::vector<std::size_t>& run : ThinnedLine(x, *y, columns)) {
+                auto* line = new QLineSeries;
+                line->setPen(linePen);
+                addPoints(line, run, *y, axes[series.unit].axis);
+            }
         }
         legend.Add(Named(series.name, series.meaning, series.unit), TChartLegend::TSwatch::Line, pen);
     }
@@ -329,8 +318,7 @@ QChart* BuildChart(const TChartRequest& r) {
             const std::vector<double> edge(r.x.size(), up ? a.max : a.min);
             std::map<TPointMark, std::vector<std::size_t>> byMark;
             for (std::size_t i = 0; i < r.x.size(); ++i) {
-                const double y = series.y[i];
-                if (std::isfinite(y) && !std::isfinite(inside[s][i]) && up == (y > a.max))
+                if (series.kinds[i] == TPointKind::Far && up == (series.y[i] > a.max))
                     byMark[r.marks[i]].push_back(i);
             }
             for (const auto& [mark, points] : byMark) {

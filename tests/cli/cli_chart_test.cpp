@@ -126,8 +126,9 @@ private slots:
 
     // Three white LEDs at 0.7 A over the supply: at 10.0 V the checks
     // replace L and the frequency jumps to 45,227 kHz. The y axis spans the
-    // accepted points (85 to 870 kHz), the jump is an arrow at the top, and
-    // the subtitle names every other box, start-up values included.
+    // curve's own values (85 to 870 kHz) but that far one, which is an arrow
+    // at the top, and the subtitle names every other box, start-up values
+    // included.
     void yAxisSpansTheAcceptedPoints_data() {
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<double>("top");    // highest label of any axis, at least
@@ -135,7 +136,9 @@ private slots:
         QTest::addColumn<bool>("arrow");
         QTest::newRow("chosen from the accepted points") << QStringList{} << 860.0 << 1001.0 << true;
         QTest::newRow("as the user asks") << QStringList{"--y-range", "0:50000"} << 50000.0 << 50001.0 << false;
-        QTest::newRow("logarithmic") << QStringList{"--log-y"} << 100.0 << 1001.0 << true;
+        // 45,227 kHz is within two decades of the curve: on a log axis it
+        // flattens nothing and is drawn.
+        QTest::newRow("logarithmic") << QStringList{"--log-y"} << 10000.0 << 100001.0 << false;
     }
     void yAxisSpansTheAcceptedPoints() {
         QFETCH(QStringList, extra);
@@ -200,6 +203,66 @@ private slots:
             QVERIFY2(std::abs(value) <= 1000, qPrintable(text));
         }
         QVERIFY(labels >= 10);  // the x axis's ticks and the y axes'
+    }
+
+    // The duty cycle over an inductor sweep differs by rounding only: one
+    // straight line amid an axis a chart can label, also where the user's
+    // range is narrower than rounding; values beyond that range are arrows.
+    void nearlyConstantSeriesIsOneFlatLine_data() {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<bool>("line");
+        QTest::newRow("its own span") << QStringList{} << true;
+        QTest::newRow("a range narrower than rounding about it")
+            << QStringList{"--y-range", "61.3:61.30000000000001"} << true;
+        QTest::newRow("a range narrower than rounding below it")
+            << QStringList{"--y-range", "0.5:0.50000000000001"} << false;
+    }
+    void nearlyConstantSeriesIsOneFlatLine() {
+        QFETCH(QStringList, extra);
+        QFETCH(bool, line);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("duty.svg");
+        const TCliRun run(QStringList{"--sweep", "Lin=30:1000:10", "--plot", "PWM_duty", "--chart", path} + extra);
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        // The line's points by their height; the legend's sample is a line
+        // of two points of its own.
+        QMap<QString, int> heights;
+        for (const QString& point : PolylinePoints(svg, "#1f77b4", "2")) ++heights[point.section(',', 1)];
+        int drawn = 0;
+        for (const int count : heights) drawn += count;
+        const int sample = 2;
+        if (line) {
+            QCOMPARE(heights.size(), 2);  // one height for the whole line: flat
+            QVERIFY2(drawn - sample >= 2, qPrintable(QString::number(drawn)));
+        } else {
+            QCOMPARE(drawn, sample);
+            QVERIFY(SvgTexts(svg).contains("value beyond the axis (arrow at its edge)"));
+        }
+        int labels = 0;
+        for (const QString& text : SvgTexts(svg)) labels += text.toDouble() != 0;
+        QVERIFY2(labels >= 10, qPrintable(SvgTexts(svg).join(" | ")));  // both axes labelled
+    }
+
+    // The calculated sense resistor over the LED current: most designs have
+    // the box R_sense replaced, yet the axis spans the curve's own values
+    // (0.2 to 6 Ohm), not the few the checks accepted.
+    void yAxisSpansTheSeriesOwnValuesWhereMostAreReplaced() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("r.svg");
+        const TCliRun run({"--sweep", "i_led=0.01:1:0.005", "--plot", "R_sense_calc", "--chart", path});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        double highest = 0;
+        for (const QString& text : SvgTexts(file.readAll())) {
+            bool number = false;
+            const double value = text.toDouble(&number);
+            if (number && !text.contains('.') && value < 100) highest = std::max(highest, value);
+        }
+        QVERIFY2(highest >= 5, qPrintable(QString::number(highest)));
     }
 
     void rowsToStdoutBesideTheChartWithFormat() {
@@ -301,7 +364,7 @@ private slots:
         QCOMPARE(cli.exitCode(), 1);
         const QByteArray err = cli.readAllStandardError();
         QVERIFY2(err.startsWith("mic3201calc-cli: the chart module was built for another mic3201calc-cli "
-                                "(mic3201 chart request 1; this program: mic3201 chart request 2;"),
+                                "(mic3201 chart request 1; this program: mic3201 chart request 3;"),
                  err.constData());
         QCOMPARE(err.count('\n'), 1);
         QVERIFY2(!QFile::exists(folder.filePath("DRAWN")), "the stale module was handed the request");

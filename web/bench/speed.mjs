@@ -6,6 +6,9 @@
 // - what the page transfers, compressed with gzip -9;
 // - the chart's recomputation after a pass: the core's 281 passes, and with
 //   drawing; median over repeated passes.
+// With MIC_WEB_BASE_DIR naming another build of the page (an earlier
+// commit's), its cold load is measured too, interleaved with the others;
+// MIC_WHERE=tab (or window) measures one of the two ways only.
 //   node speed.mjs [RUNS]
 import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
@@ -13,7 +16,7 @@ import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { kPageDir, launch, serve } from '../tests/browser.mjs';
 
-const runs = Number(process.argv[2] ?? 7);
+const runs = Number(process.argv[2] ?? 11);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function filesUnder(dir) {
@@ -75,23 +78,29 @@ writeFileSync(path.join(emptyDir, 'index.html'),
   '</script></body></html>');
 
 const page = await serve(kPageDir);
+const basePage = process.env.MIC_WEB_BASE_DIR ? await serve(path.resolve(process.env.MIC_WEB_BASE_DIR)) : null;
 const empty = await serve(emptyDir);
 const browser = await launch();
+const calculatorAnswered = {
+  ready: () => document.body?.dataset.ready === 'true',
+  done: () => window.location.hash !== '',
+};
 try {
-  for (const where of ['tab', 'window']) {
+  for (const where of (process.env.MIC_WHERE ?? 'tab,window').split(',')) {
     const calculator = [];
+    const base = [];
     const blank = [];
     for (let i = 0; i < runs; i++) {
-      calculator.push(await coldLoad(browser, `${page.url}index.html`, {
-        ready: () => document.body?.dataset.ready === 'true',
-        done: () => window.location.hash !== '',
-      }, where));
+      calculator.push(await coldLoad(browser, `${page.url}index.html`, calculatorAnswered, where));
+      if (basePage) base.push(await coldLoad(browser, `${basePage.url}index.html`, calculatorAnswered, where));
       blank.push(await coldLoad(browser, `${empty.url}index.html`, {
         ready: () => document.readyState === 'complete',
         done: () => document.body.dataset.done === '1',
       }, where));
     }
-    console.log(`cold load to an answered Tab, in a new ${where}: page ${median(calculator).toFixed(0)} ms, ` +
+    const ratio = (ms) => `${ms.toFixed(0)} ms (${(ms / median(blank)).toFixed(2)}×)`;
+    console.log(`cold load to an answered Tab, in a new ${where}: page ${ratio(median(calculator))}, ` +
+      (basePage ? `base page ${ratio(median(base))}, ` : '') +
       `empty page ${median(blank).toFixed(0)} ms (median of ${runs})`);
   }
 
@@ -120,5 +129,6 @@ try {
 } finally {
   await browser.close();
   page.close();
+  basePage?.close();
   empty.close();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart_series.h"
 #include "fields.h"
 
 namespace {
@@ -30,12 +31,15 @@ std::vector<TSweepPoint> SweepBox(const TDesignSession& session, TField box, dou
     TDesignSession trial(session.View().DecimalSeparator());
     for (int i = 0; i < count; ++i) {
         const double x = SweptValue(from, to, i, count);
-        TSweepPoint point{x, kNone, kNone, 0};
+        TSweepPoint point{x, kNone, kNone, 0, {}};
         const std::string text = FieldText(box, x, session.View().DecimalSeparator());
         if (trial.Try(session, box, text).empty()) {
             point.first = Value(trial.State(), first);
             if (second) point.second = Value(trial.State(), *second);
-            if (trial.ChecksObjected()) point.marks |= kSweepFlagged;
+            if (trial.ChecksObjected()) {
+                point.marks |= kSweepFlagged;
+                point.why = PointReasons(trial.View().Messages());
+            }
         } else {
             point.marks |= kSweepFault;
         }

@@ -4,6 +4,7 @@
 // pass of the core with the other boxes as the page shows them.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "fields.h"
@@ -20,6 +21,7 @@ struct TSweepPoint {
     double first;   // the chosen results; NaN where a fault left none
     double second;
     unsigned marks;
+    std::string why;  // a flagged design's message lines
 };
 
 // `count` evenly spaced values from `from` to `to`, each typed into `box` and

@@ -11,6 +11,7 @@
 #include "chart_sweep.h"
 #include "design_aids.h"
 #include "design_session.h"
+#include "page_session.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ bool IsBox(int i) { return i >= 0 && i < kInputBoxCount; }
 TField FieldOf(int i) { return static_cast<TField>(i); }
 
 }  // namespace
+
+const TDesignSession& PageSession() { return *session; }
 
 extern "C" {
 

@@ -2,13 +2,27 @@
 // pass run there. This module only carries texts across (UTF-8) and reads
 // back what the core's view was given.
 import createCore from './mic3201core.js';
+import { kChartRow, kSweepFlagged } from './chart_data.js';
 
 const kFieldCount = 16;
 const kBoxCount = 6;
 const kStates = 5;  // normal, out of range, replaced, flagged, not computed: the core's field states
 
+// The module the page's head compiled while the page loaded (index.html),
+// instantiated; without one (the one-file page) Emscripten's own way.
+async function compiledEarly() {
+  const compiled = await globalThis.micCoreCompiled;
+  if (!compiled) return {};
+  return {
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    },
+  };
+}
+
 export async function loadCore() {
-  const m = await createCore();
+  const m = await createCore(await compiledEarly());
 
   // A text into the core's memory for one call; a box may hold any length.
   function withText(text, call) {
@@ -34,6 +48,7 @@ export async function loadCore() {
       spokenName: str(m._mic_spoken_name(i)),
       maxLength: m._mic_max_length(i),
       isBox: i < kBoxCount,
+      decimals: i < kBoxCount ? m._mic_box_decimals(i) : 0,  // a box's pattern
     });
   }
   const tabOrder = [];
@@ -82,14 +97,24 @@ export async function loadCore() {
     // The design aids of the last pass, as the core laid them out (aids_json.h).
     designAids: () => JSON.parse(str(m._mic_design_aids())),
 
-    // count rows of [value, first, second, marks]; NaN where no result.
-    sweep(box, from, to, count, first, second) {
-      const ptr = m._mic_sweep(box, from, to, count, first, second ?? -1);
-      const rows = m._mic_sweep_rows();
-      return new Float64Array(m.HEAPF64.buffer, ptr, rows * 4).slice();
+    // The chart's designs and how each is drawn (chart_exports.cpp): rows of
+    // [value, first, second, marks, first's kind, second's kind] (NaN where
+    // no result), each result's axis span and whether it is flat, and why
+    // each flagged design was.
+    chart(box, from, to, count, first, second) {
+      const ptr = m._mic_chart(box, from, to, count, first, second ?? -1);
+      const rowCount = m._mic_chart_rows();
+      const rows = new Float64Array(m.HEAPF64.buffer, ptr, rowCount * kChartRow).slice();
+      const why = [];
+      for (let i = 0; i < rowCount; i++) {
+        why.push(rows[i * kChartRow + 3] & kSweepFlagged ? str(m._mic_chart_why(i)) : '');
+      }
+      const span = (series) => [m._mic_chart_span(series, 0), m._mic_chart_span(series, 1)];
+      return {
+        rows, why,
+        spans: [span(0), span(1)],
+        flat: [Boolean(m._mic_chart_flat(0)), Boolean(m._mic_chart_flat(1))],
+      };
     },
   };
 }
-
-export const kSweepFlagged = 1;
-export const kSweepFault = 2;

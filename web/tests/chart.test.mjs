@@ -23,6 +23,7 @@ async function readChart(page) {
       points: Number(section.dataset.points),
       marks: Number(section.dataset.marks),
       faults: Number(section.dataset.faults),
+      far: Number(section.dataset.far),
       firstRange: section.dataset.firstRange.split(':').map(Number),
       legend: [...document.querySelectorAll('#sweep-chart .u-legend .u-label')].map((label) => label.textContent),
       summary: document.getElementById('sweep-summary').textContent,
@@ -62,7 +63,11 @@ test('the supply swept from 6 to 20 V: 281 designs, the switching frequency and 
   const page = await openPage(session.browser, `${session.server.url}index.html`);
   const chart = await readChart(page);
   assert.deepEqual(chart.legend, ['f_mic3201 (kHz)', 'Duty cycle (%)', 'replaced or flagged']);
-  assert.deepEqual(chart.columns, ['V_in (V)', 'f_mic3201 (kHz)', 'Duty cycle (%)', 'check']);
+  assert.deepEqual(chart.columns, ['V_in (V)', 'f_mic3201 (kHz)', 'Duty cycle (%)', 'check', 'why']);
+  // Each flagged design says why: its pass's message lines.
+  const flaggedRow = chart.rows.find((row) => row[3] === 'replaced or flagged');
+  assert.match(flaggedRow[4], /V_in must be >= V_led_total/);
+  assert.ok(chart.rows.every((row) => (row[3] === '') === (row[4] === '')), 'a reason exactly where flagged');
   assert.match(chart.summary, /^f_mic3201 \(kHz\) and Duty cycle \(%\) over V_in from 6 to 20 V: 281 designs/);
   assert.ok(chart.marks > 0, 'the supply below the LED string is replaced');
   if (process.env.MIC_CLI) assertSameAsCli(chart, cliSweep(['--sweep', 'u_in=6:20:0.05']));
@@ -76,13 +81,16 @@ test('the supply swept from 6 to 20 V: 281 designs, the switching frequency and 
   if (process.env.MIC_CLI) assertSameAsCli(after96, cliSweep(['--u_led', '9.6', '--sweep', 'u_in=6:20:0.05']));
   assert.notEqual(after96.marks, chart.marks);
 
-  // Its y axis spans the designs the checks accepted: the 45,000 kHz design
-  // replaced near 10 V does not flatten the 85 to 870 kHz curve.
-  const accepted = after96.rows.filter((row) => row[3] === '' && row[1] !== '').map((row) => Number(row[1]));
+  // Its y axis spans the values but the far outliers: the 45,000 kHz design
+  // replaced near 10 V does not flatten the 85 to 870 kHz curve, and is an
+  // arrow at the top edge.
+  const values = after96.rows.filter((row) => row[1] !== '').map((row) => Number(row[1]));
+  const near = values.filter((v) => v < 5000);
   const [lo, hi] = after96.firstRange;
-  assert.ok(lo <= Math.min(...accepted) && hi >= Math.max(...accepted), `${lo}:${hi} holds every accepted design`);
-  assert.ok(hi < 1.2 * Math.max(...accepted), `${hi} kHz: no room for the outlier`);
-  assert.ok(after96.rows.some((row) => Number(row[1]) > hi), 'an outlier lies beyond the axis');
+  assert.ok(lo <= Math.min(...near) && hi >= Math.max(...near), `${lo}:${hi} holds every value but the outliers`);
+  assert.ok(hi < 1.2 * Math.max(...near), `${hi} kHz: no room for the outlier`);
+  assert.ok(values.some((v) => v > hi), 'an outlier lies beyond the axis');
+  assert.ok(after96.far > 0 && /beyond the axis/.test(after96.summary), after96.summary);
 
   // Another box and one result: its own range, two columns and a mark.
   await page.select('#sweep-box', '5');
@@ -91,7 +99,7 @@ test('the supply swept from 6 to 20 V: 281 designs, the switching frequency and 
   assert.equal(lin.points, 281);
   assert.deepEqual(lin.rows[0].slice(0, 1), ['1']);
   assert.deepEqual(lin.rows.at(-1).slice(0, 1), ['200']);
-  assert.equal(lin.rows[0].length, 3);
+  assert.equal(lin.rows[0].length, 4);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
@@ -115,6 +123,38 @@ test('the supply swept from -1e308 to 1e308: 281 finite points, none Infinity or
   const shown = chart.rows.flat().join(' ') + chart.summary;
   assert.doesNotMatch(shown, /Infinity|NaN|inf|nan/);
   assert.ok(chart.faults > 0 && chart.marks > 0, 'far supplies fail or are replaced');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// A range typed high end first is swapped in its boxes; the range steps as
+// the box shows its value. The duty cycle over an inductor sweep differs by
+// rounding only: one flat line amid its axis, not rounding noise stretched
+// over the whole height.
+test('the range from 11 to 3 is swapped; a nearly constant result is flat', async () => {
+  const page = await openPage(session.browser, `${session.server.url}index.html`);
+  await readChart(page);
+  assert.equal(await page.$eval('#sweep-from', (input) => input.step), '0.01');
+  await page.evaluate(() => {
+    document.getElementById('sweep-from').value = '11';
+    const to = document.getElementById('sweep-to');
+    to.value = '3';
+    to.dispatchEvent(new Event('change'));
+  });
+  const swapped = await readChart(page);
+  assert.deepEqual(await page.$$eval('#sweep-from, #sweep-to', (inputs) => inputs.map((i) => i.value)), ['3', '11']);
+  assert.deepEqual([swapped.rows[0][0], swapped.rows.at(-1)[0]], ['3', '11']);
+
+  await page.select('#sweep-box', '5');  // L, 1 to 200 µH
+  assert.equal(await page.$eval('#sweep-from', (input) => input.step), '0.1');
+  await page.select('#sweep-first', '13');  // the duty cycle
+  await page.select('#sweep-second', '');
+  const flat = await readChart(page);
+  const duty = flat.rows.filter((row) => row[1] !== '').map((row) => Number(row[1]));
+  const [lo, hi] = flat.firstRange;
+  assert.ok(Math.max(...duty) - Math.min(...duty) < 1e-9, 'the duty cycle differs by rounding only');
+  assert.ok(hi - lo > 0.1 * duty[0], `${lo}:${hi} is an axis a line can be drawn flat amid`);
+  assert.ok(lo < duty[0] && hi > duty[0]);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
