@@ -8,7 +8,12 @@
 #include "chart_collector.h"
 #include "chart_loader.h"
 #include "csv_writer.h"
+#include "figure_table_writer.h"
 #include "json_writer.h"
+#include "loop_delay.h"
+#include "ngspice_runner.h"
+#include "simulation_comparison.h"
+#include "spice_deck.h"
 #include "parts_writer.h"
 #include "sweep.h"
 #include "text_writer.h"
@@ -66,9 +71,29 @@ int PrintText(std::string_view text) {
     return Finish(out);
 }
 
-int PrintDesign(const TCliOptions& options) {
-    TDesignRun run;
-    run.Run(options.BoxTexts());
+namespace {
+
+void WriteFigureTable(TOutBuffer& out, const TFigureTable& table, TFormat format) {
+    switch (format) {
+        case TFormat::Text: WriteFigureTableText(out, table); break;
+        case TFormat::Csv: WriteFigureTableCsv(out, table); break;
+        case TFormat::Json: WriteFigureTableJson(out, table); break;
+    }
+}
+
+// What the deck's .meas lines measured, in the calculator's units.
+TSimulatedFigures Simulated(const std::map<std::string, double>& measures) {
+    const auto find = [&](std::string_view name, double scale) -> std::optional<double> {
+        const auto it = measures.find(std::string(name));
+        if (it == measures.end()) return std::nullopt;
+        return it->second * scale;
+    };
+    return {find(spice_measure::kAverage, 1), find(spice_measure::kRipple, 1),
+            find(spice_measure::kFrequency, 1e-3), find(spice_measure::kDuty, 1)};
+}
+
+// The design as the window shows it.
+int PrintDesignOnly(const TCliOptions& options, const TDesignRun& run) {
     TOutBuffer out(stdout);
     const TBoxTexts given = options.GivenTexts();
     switch (options.OutputFormat()) {
@@ -85,6 +110,55 @@ int PrintDesign(const TCliOptions& options) {
     const int status = Finish(out);
     if (!run.Fault().empty()) Complain("arithmetic error in the pass: " + run.Fault());
     return Status(status, !run.Fault().empty(), ChecksObjected(run), options);
+}
+
+// --spice, --simulate, --delay: the deck written, the simulation beside the
+// calculation, or the delayed figures beside the ideal ones.
+int PrintDesignBeyondIdeal(const TCliOptions& options, const TDesignRun& run) {
+    const TDesignState& state = run.Session().State();
+    const TSpiceDeck deck = options.spice.empty() && !options.simulate
+                                ? TSpiceDeck{}
+                                : WriteSpiceDeck(state, run.Fault(), options.delay);
+    if (!deck.notWritten.empty()) {
+        Complain(deck.notWritten);
+        return 1;
+    }
+    if (!options.spice.empty()) {
+        if (const std::string error = WriteFileAtomically(options.spice, deck.text); !error.empty()) {
+            Complain(error);
+            return 1;
+        }
+    }
+    if (!options.simulate && !options.delay) return PrintDesignOnly(options, run);
+    if (!run.Fault().empty()) {
+        Complain("arithmetic error in the pass: " + run.Fault());
+        return 1;
+    }
+    std::optional<TDelayedFigures> delayed;
+    if (options.delay) delayed = ComputeDelayedFigures(state, *options.delay);
+    TFigureTable table;
+    if (options.simulate) {
+        const TSimulationRun simulation = RunNgspice(deck.text);
+        if (!simulation.error.empty()) {
+            Complain(simulation.error);
+            return 1;
+        }
+        table = SimulationTable(state, delayed ? &*delayed : nullptr, Simulated(simulation.measures));
+    } else {
+        table = DelayTable(state, *delayed);
+    }
+    TOutBuffer out(stdout);
+    WriteFigureTable(out, table, options.OutputFormat());
+    return Status(Finish(out), false, ChecksObjected(run), options);
+}
+
+}  // namespace
+
+int PrintDesign(const TCliOptions& options) {
+    TDesignRun run;
+    run.Run(options.BoxTexts());
+    if (!options.spice.empty() || options.simulate || options.delay) return PrintDesignBeyondIdeal(options, run);
+    return PrintDesignOnly(options, run);
 }
 
 int PrintSweep(const TCliOptions& options) {
