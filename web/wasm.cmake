@@ -8,12 +8,15 @@ set(binding_sources
   core_binding/aids_json.cpp
   core_binding/chart_sweep.cpp
   core_binding/exports.cpp
+  core_binding/spice_exports.cpp
 )
 set(exported_functions
   _mic_start _mic_type _mic_leave _mic_enter _mic_fault _mic_text _mic_color _mic_state
   _mic_message_count _mic_message _mic_field_name _mic_field_symbol _mic_field_meaning
   _mic_field_unit _mic_spoken_name _mic_max_length _mic_tab_order _mic_state_name
   _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _malloc _free)
+# The SPICE deck's download (spice_exports.cpp).
+list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore

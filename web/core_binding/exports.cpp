@@ -10,6 +10,7 @@
 #include "chart_sweep.h"
 #include "design_aids.h"
 #include "design_session.h"
+#include "page_session.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ bool IsBox(int i) { return i >= 0 && i < kInputBoxCount; }
 TField FieldOf(int i) { return static_cast<TField>(i); }
 
 }  // namespace
+
+const TDesignSession& PageSession() { return *session; }
+const std::string* PagePassFault() { return passed ? &passFault : nullptr; }
 
 extern "C" {
 

@@ -70,6 +70,10 @@ export async function loadCore() {
     // The design aids of the last pass, as the core laid them out (aids_json.h).
     designAids: () => JSON.parse(str(m._mic_design_aids())),
 
+    // The ngspice deck of the design shown (spice_deck.h); an empty text and
+    // the reason when there is none.
+    spiceDeck: () => ({ text: str(m._mic_spice_deck()), why: str(m._mic_spice_deck_why()) }),
+
     // count rows of [value, first, second, marks]; NaN where no result.
     sweep(box, from, to, count, first, second) {
       const ptr = m._mic_sweep(box, from, to, count, first, second ?? -1);

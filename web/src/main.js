@@ -6,6 +6,7 @@ import { buildForm } from './form.js';
 import { makeChart } from './chart.js';
 import { bindPage } from './page.js';
 import { localeDecimalSeparator } from './separator.js';
+import { bindSpiceDownload } from './spice_download.js';
 
 async function main() {
   // The WebAssembly compiles while the separator is read.
@@ -21,6 +22,7 @@ async function main() {
     aidsPanel: document.getElementById('aids'),
     afterPass: chart.redraw,
   });
+  bindSpiceDownload(document.getElementById('spice'), core);
   page.openLink();
   const first = parts.boxes[core.tabOrder[0]];
   first.focus();
