@@ -185,8 +185,12 @@ void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::s
     if (o.logY && o.chart.empty()) throw TUsageError("--log-y: needs --chart");
     if (o.yRange && o.logY && o.yRange->first <= 0)
         Fail("--y-range", given.at("--y-range"), "a logarithmic axis needs MIN above 0");
-    if (!o.chart.empty() && o.sweeps.size() != 1)
-        Fail("--chart", o.chart, "a chart needs exactly one --sweep");
+    if (!o.chart.empty() && o.sweeps.size() != 1 && !o.simulate)
+        Fail("--chart", o.chart, "a chart needs exactly one --sweep, or --simulate");
+    if (o.simulate && !o.chart.empty())
+        for (const std::string_view option : {"--plot", "--y-range", "--log-y"})
+            if (given.contains(option))
+                Fail(option, given.at(option), "the simulation's chart shows the LED current and the LX voltage");
     for (const std::string_view option : {"--plot", "--size", "--y-range"})
         if (o.chart.empty() && given.contains(option)) Fail(option, given.at(option), "needs --chart");
 }

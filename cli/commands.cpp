@@ -92,6 +92,40 @@ TSimulatedFigures Simulated(const std::map<std::string, double>& measures) {
             find(spice_measure::kFrequency, 1e-3), find(spice_measure::kDuty, 1)};
 }
 
+// The LED current with the two thresholds it turns at, and the LX voltage,
+// over the run's last periods.
+TChartRequest WaveformChart(const TCliOptions& options, const TDesignRun& run, const TSpiceDeck& deck,
+                            const TSimulationRun& simulation) {
+    const TDesignState& s = run.Session().State();
+    TChartRequest request;
+    request.path = options.chart;
+    request.width = options.width;
+    request.height = options.height;
+    request.xName = "t";
+    request.xMeaning = "time";
+    request.xUnit = "\u00b5s";
+    TChartSeries led{"I_led", "LED current", "A", {}}, high{"I_high", "upper threshold", "A", {}},
+        low{"I_low", "lower threshold", "A", {}}, lx{"V_LX", "LX voltage", "V", {}};
+    for (std::size_t i = 0; i < simulation.time.size(); ++i) {
+        const double us = simulation.time[i] * 1e6;
+        if (us < deck.windowStart) continue;
+        request.x.push_back(us);
+        led.y.push_back(simulation.ledCurrent[i]);
+        high.y.push_back(s.V_sense_high / s.R_sense);
+        low.y.push_back(s.V_sense_low / s.R_sense);
+        lx.y.push_back(simulation.lx[i]);
+    }
+    request.marks.assign(request.x.size(), TPointMark::None);
+    request.series = {std::move(led), std::move(high), std::move(low), std::move(lx)};
+    char delay[32];
+    std::snprintf(delay, sizeof delay, "%.3g", deck.loopDelay * 1000);
+    request.subtitle = "ngspice: V_in " + run.Text(TField::u_in) + " V, V_led_total " + run.Text(TField::u_led) +
+                       " V, I_led " + run.Text(TField::i_led) + " A, R_sense " + run.Text(TField::r_sense) +
+                       " Ohm, L " + run.Text(TField::Lin) + " \u00b5H, U_f " + run.Text(TField::u_f) +
+                       " V, loop delay " + delay + " ns";
+    return request;
+}
+
 // The design as the window shows it.
 int PrintDesignOnly(const TCliOptions& options, const TDesignRun& run) {
     TOutBuffer out(stdout);
@@ -138,10 +172,16 @@ int PrintDesignBeyondIdeal(const TCliOptions& options, const TDesignRun& run) {
     if (options.delay) delayed = ComputeDelayedFigures(state, *options.delay);
     TFigureTable table;
     if (options.simulate) {
-        const TSimulationRun simulation = RunNgspice(deck.text);
+        const TSimulationRun simulation = RunNgspice(deck.text, !options.chart.empty());
         if (!simulation.error.empty()) {
             Complain(simulation.error);
             return 1;
+        }
+        if (!options.chart.empty()) {
+            if (const std::string error = DrawChart(WaveformChart(options, run, deck, simulation)); !error.empty()) {
+                Complain(error);
+                return 1;
+            }
         }
         table = SimulationTable(state, delayed ? &*delayed : nullptr, Simulated(simulation.measures));
     } else {

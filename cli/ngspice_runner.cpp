@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,7 @@ public:
     }
     ~TTempFolder() {
         if (path_.empty()) return;
-        for (const char* file : {"deck.cir", "out.txt", "err.txt"}) unlink((path_ + "/" + file).c_str());
+        for (const char* file : {"deck.cir", "wave.ctl", "out.txt", "err.txt", "wave.raw"}) unlink((path_ + "/" + file).c_str());
         rmdir(path_.c_str());
     }
     const std::string& Path() const { return path_; }
@@ -99,9 +100,56 @@ std::string LastErrorLine(const std::string& err, const std::string& out) {
     return {};
 }
 
+// ngspice's binary raw file: a text header naming the variables and the
+// number of points, then "Binary:" and each point's doubles in turn.
+bool ReadWaveforms(const std::string& raw, TSimulationRun& run) {
+    const std::size_t binary = raw.find("\nBinary:\n");
+    if (binary == std::string::npos) return false;
+    std::istringstream header(raw.substr(0, binary));
+    std::size_t variables = 0, points = 0;
+    int time = -1, lx = -1, led = -1;
+    bool listing = false;
+    for (std::string line; std::getline(header, line);) {
+        const auto count = [&](std::size_t from, std::size_t& value) {
+            std::string_view text(line);
+            text.remove_prefix(from);
+            while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+            std::from_chars(text.data(), text.data() + text.size(), value);
+        };
+        if (line.starts_with("No. Variables:")) count(14, variables);
+        else if (line.starts_with("No. Points:")) count(11, points);
+        else if (line.starts_with("Variables:")) listing = true;
+        else if (listing) {
+            std::istringstream fields(line);
+            int index = -1;
+            std::string name;
+            fields >> index >> name;
+            if (name == "time") time = index;
+            else if (name == "v(lx)") lx = index;
+            else if (name == "i(vled)") led = index;
+        }
+    }
+    if (variables == 0 || time < 0 || lx < 0 || led < 0) return false;
+    const char* data = raw.data() + binary + 9;
+    const std::size_t available = (raw.size() - binary - 9) / (variables * sizeof(double));
+    points = std::min(points, available);
+    const auto at = [&](std::size_t point, int variable) {
+        double value;
+        std::memcpy(&value, data + (point * variables + static_cast<std::size_t>(variable)) * sizeof(double),
+                    sizeof value);
+        return value;
+    };
+    for (std::size_t i = 0; i < points; ++i) {
+        run.time.push_back(at(i, time));
+        run.lx.push_back(at(i, lx));
+        run.ledCurrent.push_back(at(i, led));
+    }
+    return points > 0;
+}
+
 }  // namespace
 
-TSimulationRun RunNgspice(const std::string& deck) {
+TSimulationRun RunNgspice(const std::string& deck, bool waveforms) {
     TSimulationRun run;
     const TTempFolder folder;
     if (folder.Path().empty()) {
@@ -113,7 +161,19 @@ TSimulationRun RunNgspice(const std::string& deck) {
         return run;
     }
     const std::string program = Program();
+    // Batch mode measures but writes no raw file beside its measurements
+    // (-b with -r drops the .meas lines): for the waveforms a control
+    // section, read after the deck, runs it, writes the two waveforms and quits.
     std::vector<std::string> args{program, "-b", "deck.cir"};
+    if (waveforms) {
+        const std::string control =
+            ".control\nset noaskquit\nrun\nwrite wave.raw v(lx) i(vled)\nquit\n.endc\n.end\n";
+        if (const std::string error = WriteFileAtomically(folder.Path() + "/wave.ctl", control); !error.empty()) {
+            run.error = error;
+            return run;
+        }
+        args = {program, "deck.cir", "wave.ctl"};
+    }
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -174,6 +234,8 @@ TSimulationRun RunNgspice(const std::string& deck) {
         return run;
     }
     ReadMeasures(out, run.measures);
+    if (waveforms && !ReadWaveforms(ReadAll(folder.Path() + "/wave.raw"), run))
+        run.error = "ngspice wrote no waveforms to draw";
     return run;
 }
 

@@ -57,8 +57,10 @@ constexpr std::array<TOption, 14> kOptions{{
     {TOptionId::Simulate, "--simulate", "", "",
      "run ngspice (batch mode) on the design's deck and print\n"
      "the calculated and simulated figures side by side with\n"
-     "their difference in %. Needs ngspice (Debian: apt install\n"
-     "ngspice)"},
+     "their difference in %; with --chart FILE (.svg, .png) also\n"
+     "draw the LED current, its two thresholds and the LX\n"
+     "voltage over the last two periods. Needs ngspice (Debian:\n"
+     "apt install ngspice)"},
     {TOptionId::Delay, "--delay", "", "TIME",
      "the loop delay of comparator and switch (60n, 60ns,\n"
      "0.06u; 0 to 10 us): print the ideal figures beside the\n"

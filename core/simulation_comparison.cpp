@@ -1,8 +1,8 @@
 #include "simulation_comparison.h"
 
-#include <charconv>
 
 #include "formulas.h"
+#include "spice_number.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ constexpr TRowFacts kDuty{"PWM_duty", "duty cycle", "%"};
 constexpr TRowFacts kPeak{"I_sense_peak", "peak current", "A"};
 constexpr TRowFacts kValley{"I_valley", "valley current", "A"};
 
-std::string Nanoseconds(double us) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, us * 1000, std::chars_format::general, 6);
-    return std::string(buffer, result.ptr) + " ns";
-}
+std::string Nanoseconds(double us) { return GeneralText(us * 1000, 6) + " ns"; }
 
 TFigureRow Row(const TRowFacts& facts, std::vector<std::optional<double>> cells) {
     return {facts.name, facts.meaning, facts.unit, std::move(cells)};

@@ -1,6 +1,5 @@
 #include "spice_deck.h"
 
-#include <charconv>
 
 #include "fp_error.h"
 #include "loop_delay.h"
@@ -34,18 +33,10 @@ constexpr double kExpMinusDiodeExponent = 4.248354255291589e-18;  // e^-40
 constexpr double kThermalVoltage = 0.025864186;  // V at 27 °C, SPICE's default temperature
 
 // A design value as the comment beside its part shows it.
-std::string Plain(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string Plain(double value) { return GeneralText(value, 15); }
 
 // A figure the deck derived, for a comment: four digits.
-std::string Short(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
-    return std::string(buffer, result.ptr);
-}
+std::string Short(double value) { return GeneralText(value, 4); }
 
 std::string N(double value) { return SpiceNumber(value); }
 

@@ -1,8 +1,8 @@
 #include "spice_number.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -24,33 +24,39 @@ constexpr std::array<TScale, 10> kScales{{{1e12, "T"},
                                           {1e-15, "f"}}};
 constexpr int kDigits = 9;
 
-std::string General(double value) {
-    std::array<char, 32> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, kDigits);
-    return std::string(buffer.data(), result.ptr);
-}
-
-double Read(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+// Digits before the decimal point (or the end).
+std::size_t WholeDigits(const std::string& text) {
+    const std::size_t start = text.starts_with('-') ? 1 : 0;
+    const std::size_t point = text.find('.');
+    return (point == std::string::npos ? text.size() : point) - start;
 }
 
 }  // namespace
 
+std::string GeneralText(double value, int digits) {
+    std::array<char, 48> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, value);
+    std::string text(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+    // printf writes the locale's decimal point; these texts always have the full stop.
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
+}
+
 std::string SpiceNumber(double value) {
     if (value == 0) return "0";
     const double magnitude = std::fabs(value);
-    // Rounded to nine digits, 999.9999999 k is 1 Meg: the scale is chosen on
-    // the rounded magnitude.
-    const double rounded = Read(General(magnitude));
-    for (const TScale& scale : kScales) {
-        if (rounded < scale.factor) continue;
-        const std::string digits = General(value / scale.factor);
-        // A scaled value that still rounds to 1000 belongs to the next scale up.
-        if (digits.find('e') != std::string::npos || std::fabs(Read(digits)) >= 1000) break;
-        return digits + std::string(scale.suffix);
+    for (std::size_t i = 0; i < kScales.size(); ++i) {
+        if (magnitude < kScales[i].factor) continue;
+        std::string digits = GeneralText(value / kScales[i].factor, kDigits);
+        // Rounded to nine digits, 999.9999999 k is 1 Meg: the next scale up.
+        if (WholeDigits(digits) > 3) {
+            if (i == 0) break;
+            digits = GeneralText(value / kScales[i - 1].factor, kDigits);
+            return digits + std::string(kScales[i - 1].suffix);
+        }
+        return digits + std::string(kScales[i].suffix);
     }
-    return General(value);
+    // Below a femto or from a thousand tera: the exponent.
+    return GeneralText(value, kDigits);
 }

@@ -8,3 +8,7 @@
 // suffixes' range the exponent is written ("4.24835426e-18"). The full stop
 // whatever the locale; the value must be finite.
 std::string SpiceNumber(double value);
+
+// A number as printf's %g writes it with `digits` significant digits, always
+// with the full stop.
+std::string GeneralText(double value, int digits);

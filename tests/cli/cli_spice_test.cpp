@@ -201,6 +201,23 @@ private slots:
                  text.Lines()[4]);
     }
 
+    // The waveforms of a real ngspice run: the LED current with its
+    // thresholds and the LX voltage, as a picture; the table as without.
+    void simulationChart() {
+        QTemporaryDir dir;
+        const TCliRun run({"--simulate", "--chart", "wave.svg", "--format", "csv"}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(run.Lines().size(), 5);
+        const QByteArray svg = Read(dir.filePath("wave.svg"));
+        for (const char* text : {"I_led – LED current (A)", "I_high – upper threshold (A)",
+                                 "I_low – lower threshold (A)", "V_LX – LX voltage (V)", "loop delay"})
+            QVERIFY2(svg.contains(text), text);
+        // Drawn over the last two periods of about 2 µs at the run's end.
+        QVERIFY2(svg.contains(">16<") || svg.contains(">16.0<"), "a time axis near 16 to 20 µs");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wave.svg"});
+    }
+
     // --delay alone: the ideal figures beside the delayed ones, no ngspice.
     void delayAloneNeedsNoSimulator() {
         const TCliRun run({"--delay", "100n", "--format", "json"}, WithNgspice("/nonexistent"));
@@ -224,6 +241,10 @@ private slots:
             << QByteArray("--simulate: one design, not a sweep");
         QTest::newRow("deck without a name") << QStringList{"--spice="}
             << QByteArray("--spice '': expected a file name");
+        QTest::newRow("fields of a simulation's chart") << QStringList{"--simulate", "--chart", "w.svg", "--plot", "T_r"}
+            << QByteArray("--plot 'T_r': the simulation's chart shows the LED current and the LX voltage");
+        QTest::newRow("a chart of neither") << QStringList{"--chart", "w.svg"}
+            << QByteArray("--chart 'w.svg': a chart needs exactly one --sweep, or --simulate");
     }
     void mistakes() {
         QFETCH(QStringList, args);
