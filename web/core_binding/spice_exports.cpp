@@ -22,8 +22,8 @@ EMSCRIPTEN_KEEPALIVE const char* mic_spice_deck() {
         deck = WriteSpiceDeck(PageSession().State(), *fault);
     } else {
         TDesignSession startUp = PageSession();
-        const std::string fault = startUp.PressEnter();
-        deck = WriteSpiceDeck(startUp.State(), fault);
+        const std::string startFault = startUp.PressEnter();
+        deck = WriteSpiceDeck(startUp.State(), startFault);
     }
     return deck.text.c_str();
 }
