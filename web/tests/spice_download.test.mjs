@@ -76,6 +76,6 @@ test('a pass that stopped on an arithmetic error: no file, the reason instead', 
   assert.equal(await download(page), null);
   await closeErrorDialog(page);  // leaving L on the way to the button runs the failing pass again
   assert.match(await page.$eval('#spice [role=status]', (s) => s.textContent),
-    /^no deck: the pass stopped on an arithmetic error \(Gleitkommaüberlauf\)$/);
+    /^no deck: the pass stopped on an arithmetic error \(Gleitkommaüberlauf\.\)$/);
   assert.deepEqual(page.problems, []);
 });
