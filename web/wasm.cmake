@@ -16,7 +16,7 @@ set(exported_functions
   _mic_field_unit _mic_spoken_name _mic_max_length _mic_tab_order _mic_state_name
   _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _malloc _free)
 # The SPICE deck's download (spice_exports.cpp).
-list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why)
+list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why _mic_delay_table)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore

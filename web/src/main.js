@@ -16,13 +16,13 @@ async function main() {
   const parts = buildForm(document.getElementById('Form1'), core);
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
+  const spice = bindSpiceDownload(document.getElementById('spice'), core);
   // The chart follows every pass once the window has shown it (chart.js).
   const page = bindPage({
     core, parts, dialog, separator, report: document.getElementById('report'),
     aidsPanel: document.getElementById('aids'),
-    afterPass: chart.redraw,
+    afterPass: () => { chart.redraw(); spice.redraw(); },
   });
-  bindSpiceDownload(document.getElementById('spice'), core);
   page.openLink();
   const first = parts.boxes[core.tabOrder[0]];
   first.focus();

@@ -13,12 +13,15 @@ import { closeErrorDialog, settle, typeOver } from './page_driver.mjs';
 const kCli = process.env.MIC_CLI;
 const skip = !kCli && 'MIC_CLI names no mic3201calc-cli';
 
-function cliDeck(boxes) {
+function cliArgs(boxes) {
+  return Object.entries(boxes).flatMap(([name, text]) => [`--${name}`, text]);
+}
+
+function cliDeck(boxes, extra = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mic3201-deck-'));
   try {
     const file = path.join(dir, 'design.cir');
-    const args = Object.entries(boxes).flatMap(([name, text]) => [`--${name}`, text]);
-    execFileSync(kCli, [...args, '--spice', file], { encoding: 'utf8' });
+    execFileSync(kCli, [...cliArgs(boxes), ...extra, '--spice', file], { encoding: 'utf8' });
     return fs.readFileSync(file, 'utf8');
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -77,5 +80,42 @@ test('a pass that stopped on an arithmetic error: no file, the reason instead', 
   await closeErrorDialog(page);  // leaving L on the way to the button runs the failing pass again
   assert.match(await page.$eval('#spice [role=status]', (s) => s.textContent),
     /^no deck: the pass stopped on an arithmetic error \(Gleitkommaüberlauf\.\)$/);
+  assert.deepEqual(page.problems, []);
+});
+
+// The delay typed under the window: the deck has it, and the table beside
+// the ideal figures shows what mic3201calc-cli --delay prints, after every pass.
+test('a loop delay: in the deck, and its figures as the command line gives them', { skip }, async () => {
+  await freshPage();
+  await page.click('#spice input');
+  await page.keyboard.type('100');
+  const readTable = () => page.$eval('#spice table', (table) => ({
+    hidden: table.hidden,
+    caption: table.caption.textContent,
+    rows: [...table.tBodies[0].rows].map((row) => [...row.cells].map((c) => c.textContent)),
+  }));
+  const cliTable = (boxes) => JSON.parse(execFileSync(kCli, [...cliArgs(boxes), '--delay', '100n', '--format', 'json'],
+    { encoding: 'utf8' }));
+  const expected = (cli) => cli.rows.map((row) => [row.name, row.meaning, row.unit,
+    String(Number(row.calculated.toPrecision(5))), String(Number(row.delayed.toPrecision(5)))]);
+
+  const start = await readTable();
+  assert.equal(start.hidden, false);
+  assert.equal(start.caption, 'Loop delay 100 ns, first order');
+  assert.deepEqual(start.rows, expected(cliTable({})));
+  assert.equal((await download(page)).text, cliDeck({}, ['--delay', '100n']));
+
+  await page.click('#u_in');
+  await typeOver(page, '15');
+  await page.keyboard.press('Tab');
+  await settle(page);
+  assert.deepEqual((await readTable()).rows, expected(cliTable({ u_in: '15' })), 'redrawn after the pass');
+
+  await page.click('#spice input');
+  await typeOver(page, '');
+  assert.equal((await readTable()).hidden, true, 'no delay, no table');
+  await typeOver(page, 'x');
+  assert.match(await page.$eval('#spice [role=status]', (s) => s.textContent), /^The loop delay must be/);
+  assert.equal(await download(page), null);
   assert.deepEqual(page.problems, []);
 });
