@@ -7,6 +7,7 @@
 #include "formulas.h"
 #include "number_text.h"
 #include "recalculate.h"
+#include "spice_deck.h"
 #include "standalone_view.h"
 
 namespace {
@@ -86,6 +87,17 @@ void BM_DesignAids(benchmark::State& state, bool standardValues) {
 }
 BENCHMARK_CAPTURE(BM_DesignAids, stress, false);
 BENCHMARK_CAPTURE(BM_DesignAids, with_standard_values, true);
+
+// The ngspice deck of one finished design, with the smallest loop delay and
+// with 60 ns.
+void BM_SpiceDeck(benchmark::State& state, double delay) {
+    TDesignSession session;
+    session.PressEnter();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteSpiceDeck(session.State(), "", delay > 0 ? std::optional(delay) : std::nullopt));
+}
+BENCHMARK_CAPTURE(BM_SpiceDeck, smallest_delay, 0.0);
+BENCHMARK_CAPTURE(BM_SpiceDeck, delay_60ns, 0.06);
 
 }  // namespace
 

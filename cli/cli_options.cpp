@@ -1,6 +1,7 @@
 #include "cli_options.h"
 #include "quoted_argument.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -144,6 +145,24 @@ std::pair<double, double> ReadYRange(std::string_view text) {
     return {low, high};
 }
 
+// A time with an optional prefix and unit: 60n, 60ns, 0.06u, 0.06us; a bare
+// number is in seconds, as SPICE reads it.
+double ReadDelay(std::string_view text) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    std::string_view rest(end, text.data() + text.size() - end);
+    if (rest.ends_with('s')) rest.remove_suffix(1);
+    constexpr std::pair<std::string_view, double> kPrefixes[] = {
+        {"", 1}, {"m", 1e-3}, {"u", 1e-6}, {"\u00b5", 1e-6}, {"n", 1e-9}, {"p", 1e-12}};
+    const auto prefix = std::find_if(std::begin(kPrefixes), std::end(kPrefixes),
+                                     [&](const auto& p) { return p.first == rest; });
+    if (text.empty() || error != std::errc() || prefix == std::end(kPrefixes) || !std::isfinite(seconds))
+        Fail("--delay", text, "expected a time such as 60n, 60ns or 0.06us");
+    const double us = seconds * prefix->second * 1e6;
+    if (!(us >= 0 && us <= 10)) Fail("--delay", text, "the loop delay must lie within 0 to 10 us");
+    return us;
+}
+
 // Checks that need every option read first.
 void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::string_view>& given,
                    const std::vector<std::string>& sweepTexts) {
@@ -160,11 +179,18 @@ void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::s
         Fail("--sweep", sweepTexts[1], "the grid has more than 1000000 points");
     if (o.format == TFormat::Text && !o.sweeps.empty())
         Fail("--format", "text", "a sweep prints csv or json");
+    if ((!o.spice.empty() || o.simulate || o.delay) && !o.sweeps.empty())
+        throw TUsageError(std::string(!o.spice.empty() ? "--spice" : o.simulate ? "--simulate" : "--delay") +
+                          ": one design, not a sweep");
     if (o.logY && o.chart.empty()) throw TUsageError("--log-y: needs --chart");
     if (o.yRange && o.logY && o.yRange->first <= 0)
         Fail("--y-range", given.at("--y-range"), "a logarithmic axis needs MIN above 0");
-    if (!o.chart.empty() && o.sweeps.size() != 1)
-        Fail("--chart", o.chart, "a chart needs exactly one --sweep");
+    if (!o.chart.empty() && o.sweeps.size() != 1 && !o.simulate)
+        Fail("--chart", o.chart, "a chart needs exactly one --sweep, or --simulate");
+    if (o.simulate && !o.chart.empty())
+        for (const std::string_view option : {"--plot", "--y-range", "--log-y"})
+            if (given.contains(option))
+                Fail(option, given.at(option), "the simulation's chart shows the LED current and the LX voltage");
     for (const std::string_view option : {"--plot", "--size", "--y-range"})
         if (o.chart.empty() && given.contains(option)) Fail(option, given.at(option), "needs --chart");
 }
@@ -256,6 +282,12 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             case TOptionId::LogY: o.logY = true; break;
             case TOptionId::Strict: o.strict = true; break;
             case TOptionId::Parts: o.parts = true; break;
+            case TOptionId::Spice:
+                if (value.empty()) Fail(name, value, "expected a file name");
+                o.spice = value;
+                break;
+            case TOptionId::Simulate: o.simulate = true; break;
+            case TOptionId::Delay: o.delay = ReadDelay(value); break;
             case TOptionId::Help:
             case TOptionId::Version: break;
         }

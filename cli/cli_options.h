@@ -32,6 +32,9 @@ struct TCliOptions {
     std::optional<std::pair<double, double>> yRange;  // of the chart's first y axis
     bool logY = false;
     bool parts = false;               // the design aids: standard values, part stress
+    std::string spice;                // the deck file, empty for none
+    bool simulate = false;            // run ngspice on the deck
+    std::optional<double> delay;      // the loop delay, µs
 
     TFormat OutputFormat() const {
         return format.value_or(sweeps.empty() ? TFormat::Text : TFormat::Csv);

@@ -8,7 +8,12 @@
 #include "chart_collector.h"
 #include "chart_loader.h"
 #include "csv_writer.h"
+#include "figure_table_writer.h"
 #include "json_writer.h"
+#include "loop_delay.h"
+#include "ngspice_runner.h"
+#include "simulation_comparison.h"
+#include "spice_deck.h"
 #include "parts_writer.h"
 #include "sweep.h"
 #include "text_writer.h"
@@ -66,9 +71,63 @@ int PrintText(std::string_view text) {
     return Finish(out);
 }
 
-int PrintDesign(const TCliOptions& options) {
-    TDesignRun run;
-    run.Run(options.BoxTexts());
+namespace {
+
+void WriteFigureTable(TOutBuffer& out, const TFigureTable& table, TFormat format) {
+    switch (format) {
+        case TFormat::Text: WriteFigureTableText(out, table); break;
+        case TFormat::Csv: WriteFigureTableCsv(out, table); break;
+        case TFormat::Json: WriteFigureTableJson(out, table); break;
+    }
+}
+
+// What the deck's .meas lines measured, in the calculator's units.
+TSimulatedFigures Simulated(const std::map<std::string, double>& measures) {
+    const auto find = [&](std::string_view name, double scale) -> std::optional<double> {
+        const auto it = measures.find(std::string(name));
+        if (it == measures.end()) return std::nullopt;
+        return it->second * scale;
+    };
+    return {find(spice_measure::kAverage, 1), find(spice_measure::kRipple, 1),
+            find(spice_measure::kFrequency, 1e-3), find(spice_measure::kDuty, 1)};
+}
+
+// The LED current with the two thresholds it turns at, and the LX voltage,
+// over the run's last periods.
+TChartRequest WaveformChart(const TCliOptions& options, const TDesignRun& run, const TSpiceDeck& deck,
+                            const TSimulationRun& simulation) {
+    const TDesignState& s = run.Session().State();
+    TChartRequest request;
+    request.path = options.chart;
+    request.width = options.width;
+    request.height = options.height;
+    request.xName = "t";
+    request.xMeaning = "time";
+    request.xUnit = "\u00b5s";
+    TChartSeries led{"I_led", "LED current", "A", {}}, high{"I_high", "upper threshold", "A", {}},
+        low{"I_low", "lower threshold", "A", {}}, lx{"V_LX", "LX voltage", "V", {}};
+    for (std::size_t i = 0; i < simulation.time.size(); ++i) {
+        const double us = simulation.time[i] * 1e6;
+        if (us < deck.windowStart) continue;
+        request.x.push_back(us);
+        led.y.push_back(simulation.ledCurrent[i]);
+        high.y.push_back(s.V_sense_high / s.R_sense);
+        low.y.push_back(s.V_sense_low / s.R_sense);
+        lx.y.push_back(simulation.lx[i]);
+    }
+    request.marks.assign(request.x.size(), TPointMark::None);
+    request.series = {std::move(led), std::move(high), std::move(low), std::move(lx)};
+    char delay[32];
+    std::snprintf(delay, sizeof delay, "%.3g", deck.loopDelay * 1000);
+    request.subtitle = "ngspice: V_in " + run.Text(TField::u_in) + " V, V_led_total " + run.Text(TField::u_led) +
+                       " V, I_led " + run.Text(TField::i_led) + " A, R_sense " + run.Text(TField::r_sense) +
+                       " Ohm, L " + run.Text(TField::Lin) + " \u00b5H, U_f " + run.Text(TField::u_f) +
+                       " V, loop delay " + delay + " ns";
+    return request;
+}
+
+// The design as the window shows it.
+int PrintDesignOnly(const TCliOptions& options, const TDesignRun& run) {
     TOutBuffer out(stdout);
     const TBoxTexts given = options.GivenTexts();
     switch (options.OutputFormat()) {
@@ -85,6 +144,61 @@ int PrintDesign(const TCliOptions& options) {
     const int status = Finish(out);
     if (!run.Fault().empty()) Complain("arithmetic error in the pass: " + run.Fault());
     return Status(status, !run.Fault().empty(), ChecksObjected(run), options);
+}
+
+// --spice, --simulate, --delay: the deck written, the simulation beside the
+// calculation, or the delayed figures beside the ideal ones.
+int PrintDesignBeyondIdeal(const TCliOptions& options, const TDesignRun& run) {
+    const TDesignState& state = run.Session().State();
+    const TSpiceDeck deck = options.spice.empty() && !options.simulate
+                                ? TSpiceDeck{}
+                                : WriteSpiceDeck(state, run.Fault(), options.delay);
+    if (!deck.notWritten.empty()) {
+        Complain(deck.notWritten);
+        return 1;
+    }
+    if (!options.spice.empty()) {
+        if (const std::string error = WriteFileAtomically(options.spice, deck.text); !error.empty()) {
+            Complain(error);
+            return 1;
+        }
+    }
+    if (!options.simulate && !options.delay) return PrintDesignOnly(options, run);
+    if (!run.Fault().empty()) {
+        Complain("arithmetic error in the pass: " + run.Fault());
+        return 1;
+    }
+    std::optional<TDelayedFigures> delayed;
+    if (options.delay) delayed = ComputeDelayedFigures(state, *options.delay);
+    TFigureTable table;
+    if (options.simulate) {
+        const TSimulationRun simulation = RunNgspice(deck.text, !options.chart.empty());
+        if (!simulation.error.empty()) {
+            Complain(simulation.error);
+            return 1;
+        }
+        if (!options.chart.empty()) {
+            if (const std::string error = DrawChart(WaveformChart(options, run, deck, simulation)); !error.empty()) {
+                Complain(error);
+                return 1;
+            }
+        }
+        table = SimulationTable(state, delayed ? &*delayed : nullptr, Simulated(simulation.measures));
+    } else {
+        table = DelayTable(state, *delayed);
+    }
+    TOutBuffer out(stdout);
+    WriteFigureTable(out, table, options.OutputFormat());
+    return Status(Finish(out), false, ChecksObjected(run), options);
+}
+
+}  // namespace
+
+int PrintDesign(const TCliOptions& options) {
+    TDesignRun run;
+    run.Run(options.BoxTexts());
+    if (!options.spice.empty() || options.simulate || options.delay) return PrintDesignBeyondIdeal(options, run);
+    return PrintDesignOnly(options, run);
 }
 
 int PrintSweep(const TCliOptions& options) {

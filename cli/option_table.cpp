@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<TOption, 11> kOptions{{
+constexpr std::array<TOption, 14> kOptions{{
     {TOptionId::Format, "--format", "", "FORMAT",
      "text (default for one design): an aligned table;\n"
      "csv (default for sweeps): a header and one row per design;\n"
@@ -47,6 +47,25 @@ constexpr std::array<TOption, 11> kOptions{{
     {TOptionId::Strict, "--strict", "", "",
      "exit status 3 when a check replaced, flagged or marked\n"
      "a value out of range (in a sweep: in any row)"},
+    {TOptionId::Spice, "--spice", "", "FILE",
+     "write the design as an ngspice deck (.cir): the circuit\n"
+     "with the parts as the calculator assumes them, the\n"
+     "comparator a switch with hysteresis between the sense\n"
+     "thresholds, a transient run and .meas lines for the\n"
+     "average and peak-to-peak LED current, the switching\n"
+     "frequency and the duty cycle"},
+    {TOptionId::Simulate, "--simulate", "", "",
+     "run ngspice (batch mode) on the design's deck and print\n"
+     "the calculated and simulated figures side by side with\n"
+     "their difference in %; with --chart FILE (.svg, .png) also\n"
+     "draw the LED current, its two thresholds and the LX\n"
+     "voltage over the last two periods. Needs ngspice (Debian:\n"
+     "apt install ngspice)"},
+    {TOptionId::Delay, "--delay", "", "TIME",
+     "the loop delay of comparator and switch (60n, 60ns,\n"
+     "0.06u; 0 to 10 us): print the ideal figures beside the\n"
+     "delayed ones (first order); with --simulate, simulated\n"
+     "with the same delay"},
     {TOptionId::Help, "--help", "-h", "", "show this help and exit"},
     {TOptionId::Version, "--version", "", "", "show the version and exit"},
 }};

@@ -7,7 +7,9 @@
 #include <span>
 #include <string_view>
 
-enum class TOptionId { Sweep, Format, Parts, Chart, Plot, Size, YRange, LogY, Strict, Help, Version };
+enum class TOptionId {
+    Sweep, Format, Parts, Chart, Plot, Size, YRange, LogY, Strict, Spice, Simulate, Delay, Help, Version
+};
 
 struct TOption {
     TOptionId id;

@@ -2,15 +2,15 @@
 
 namespace formula {
 
-namespace {
-// Voltage across the inductor while the LX switch conducts.
 Real V_L_on(Real V_in, Real V_sense_avg, Real V_led_total, Real V_switch) {
     return ((V_in - V_sense_avg) - V_led_total) - V_switch;
 }
-// Voltage across the inductor while the diode conducts.
+
 Real V_L_off(Real V_f, Real V_sense_avg, Real V_led_total) {
     return (V_f + V_sense_avg) + V_led_total;
 }
+
+namespace {
 // The sum of the two, evaluated in this form.
 Real V_L_sum(Real V_in, Real V_f, Real V_switch) {
     return (V_in + V_f) - V_switch;

@@ -17,6 +17,11 @@ Real V_sense_hyst(Real V_sense_high, Real V_sense_low);
 Real V_switch(Real R_switch, Real I_led);
 Real R_sense_calc(Real V_sense_avg, Real I_led);
 
+// Voltage across the inductor while the LX switch conducts.
+Real V_L_on(Real V_in, Real V_sense_avg, Real V_led_total, Real V_switch);
+// Voltage across the inductor while the diode conducts.
+Real V_L_off(Real V_f, Real V_sense_avg, Real V_led_total);
+
 // Inductance for 1 MHz switching. The on-voltage may be negative here (the
 // supply has not been tested yet); the whole quotient is taken absolute.
 Real L_1MHz(Real V_in, Real V_led_total, Real V_f, Real I_led,

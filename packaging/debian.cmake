@@ -33,6 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the window's fonts are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comfortaa")
+# mic3201calc-cli --simulate runs ngspice when it is there.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ngspice")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[calculator for a hysteretic step-down LED driver with the MIC3201
 A single-window calculator for electronics designers who build a
 hysteretic step-down (buck) LED driver around the MIC3201. The user enters

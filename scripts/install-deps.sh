@@ -18,6 +18,8 @@ packages=(
   # the core built for WebAssembly and its tests under Node.js; the web page's
   # tests in Chromium
   emscripten node-acorn chromium
+  # the command line's --simulate and its tests
+  ngspice
   # the screen reader check (AT-SPI)
   at-spi2-core gsettings-desktop-schemas python3-pyatspi dbus
   # what a screen reader says (Orca's log), and a real window manager's frame

@@ -13,5 +13,7 @@ set(core_test_sources
   design_session_test.cpp
   json_string_test.cpp
   chart_series_test.cpp
+  loop_delay_test.cpp
+  spice_deck_test.cpp
 )
 list(TRANSFORM core_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

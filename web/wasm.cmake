@@ -11,6 +11,7 @@ set(binding_sources
   core_binding/exports.cpp
   core_binding/layout_exports.cpp
   core_binding/layout_json.cpp
+  core_binding/spice_exports.cpp
 )
 set(exported_functions
   _mic_start _mic_type _mic_leave _mic_enter _mic_fault _mic_text _mic_color _mic_state
@@ -19,6 +20,8 @@ set(exported_functions
   _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _mic_design_text _mic_type_design
   _malloc _free _mic_window_layout
   _mic_chart _mic_chart_rows _mic_chart_span _mic_chart_flat _mic_chart_why _mic_box_decimals)
+# The SPICE deck's download (spice_exports.cpp).
+list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why _mic_delay_table)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore

@@ -30,6 +30,7 @@ TField FieldOf(int i) { return static_cast<TField>(i); }
 }  // namespace
 
 const TDesignSession& PageSession() { return *session; }
+const std::string* PagePassFault() { return passed ? &session->LastFault() : nullptr; }
 
 extern "C" {
 

@@ -97,6 +97,12 @@ export async function loadCore() {
     // The design aids of the last pass, as the core laid them out (aids_json.h).
     designAids: () => JSON.parse(str(m._mic_design_aids())),
 
+    // The ngspice deck of the design shown (spice_deck.h), with the loop delay
+    // in µs (null for the deck's smallest); an empty text and the reason when
+    // there is none. The ideal figures beside the delayed ones (loop_delay.h).
+    spiceDeck: (delayUs) => ({ text: str(m._mic_spice_deck(delayUs ?? -1)), why: str(m._mic_spice_deck_why()) }),
+    delayTable: (delayUs) => JSON.parse(str(m._mic_delay_table(delayUs))),
+
     // The chart's designs and how each is drawn (chart_exports.cpp): rows of
     // [value, first, second, marks, first's kind, second's kind] (NaN where
     // no result), each result's axis span and whether it is flat, and why

@@ -6,6 +6,7 @@ import { buildForm } from './form.js';
 import { makeChart } from './chart.js';
 import { bindPage } from './page.js';
 import { localeDecimalSeparator } from './separator.js';
+import { bindSpiceDownload } from './spice_download.js';
 
 async function main() {
   // The WebAssembly compiles while the separator is read.
@@ -15,11 +16,12 @@ async function main() {
   const parts = buildForm(document.getElementById('Form1'), core);
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
+  const spice = bindSpiceDownload(document.getElementById('spice'), core);
   // The chart follows every pass once the window has shown it (chart.js).
   const page = bindPage({
     core, parts, dialog, separator, report: document.getElementById('report'),
     aidsPanel: document.getElementById('aids'),
-    afterPass: chart.redraw,
+    afterPass: () => { chart.redraw(); spice.redraw(); },
   });
   page.openLink();
   const first = parts.boxes[core.tabOrder[0]];
