@@ -6,6 +6,7 @@ import { drawnAfterPaint } from './after_paint.js';
 import { kSweepFault, kSweepFlagged } from './core.js';
 
 const kSweepPoints = 281;
+const kPrintWidth = 332;  // CSS pixels: the 88 mm of the printed chart's column (page.css)
 
 // uPlot, shipped in lib/, is read the first time the chart draws, so that
 // the window answers before the chart library is loaded; the one-file page
@@ -293,6 +294,9 @@ export function makeChart(section, core) {
     new ResizeObserver(() => {
       if (plot) plot.setSize({ width: width(), height: Math.round(width() * 0.5) });
     }).observe(ui.plot);
+    // Printed, the chart is drawn again at its printed column's width.
+    window.addEventListener('beforeprint', () => plot?.setSize({ width: kPrintWidth, height: Math.round(kPrintWidth * 0.6) }));
+    window.addEventListener('afterprint', () => plot?.setSize({ width: width(), height: Math.round(width() * 0.5) }));
     setRange();
   }
 

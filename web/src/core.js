@@ -42,6 +42,7 @@ export async function loadCore() {
   for (let i = 0; i < kStates; i++) stateNames.push(str(m._mic_state_name(i)));
 
   return {
+    version: str(m._mic_version()),
     fields,
     tabOrder,
     stateNames,
@@ -54,6 +55,8 @@ export async function loadCore() {
 
     // What the view shows now.
     fault: () => str(m._mic_fault()),
+    // The English words for an error box's text, empty for any other text.
+    faultGloss: (text) => withText(text, (p) => str(m._mic_fault_gloss(p))),
     text: (field) => str(m._mic_text(field)),
     colorName: (field) => {
       const color = m._mic_color(field);

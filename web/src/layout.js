@@ -97,7 +97,7 @@ export const kControls = [
   { name: 'info_fenster', kind: 'label', place: [16, 520, 116, 17], text: 'Message window:', font: { size: 15 } },
   { name: 'Bevel1', kind: 'bevel', place: [16, 544, 465, 105] },
   { name: 'EndeButton', kind: 'button', place: [376, 512, 105, 25], text: 'End', font: { size: 15 },
-    tip: 'finish the program!' },
+    tip: 'start over with the start-up design (Back in the browser brings this design back)' },
   { name: 'Memo1', kind: 'memo', place: [24, 552, 449, 89], font: text13, color: 'clBlue', background: 'clInfoBk',
     tip: 'message window - you can copy the text using cut&paste!' },
 ];

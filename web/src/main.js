@@ -18,6 +18,7 @@ async function main() {
   // The chart follows every pass once the window has shown it (chart.js).
   const page = bindPage({
     core, parts, dialog, separator, report: document.getElementById('report'),
+    reportNote: document.getElementById('report-note'),
     aidsPanel: document.getElementById('aids'),
     afterPass: chart.redraw,
   });
