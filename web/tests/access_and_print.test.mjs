@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { openPage, servedChromium } from './browser.mjs';
+import { launch, openPage, servedChromium } from './browser.mjs';
 import { closeErrorDialog, readPage, settle, typeOver } from './page_driver.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -87,6 +87,43 @@ describe('themes and sizes', () => {
     assert.deepEqual(await colours(), light);
     assert.deepEqual(await axeViolations(page), [], 'dark theme');
     await page.close();
+  });
+
+  // Chromium's "darken websites" (Android's dark theme for sites does the
+  // same): the circuit's labels must stay dark on the white picture.
+  test('a browser\'s forced dark mode leaves the window light, its labels readable', async () => {
+    const browser = await launch(['--enable-features=WebContentsForceDark', '--force-dark-mode',
+      '--blink-settings=forceDarkModeEnabled=true']);
+    try {
+      const page = await openPage(browser, `${session.server.url}index.html`);
+      const labels = [];
+      for (const id of ['Label10', 'Label16', 'Label1']) {
+        const png = Buffer.from(await (await page.$(`#${id}`)).screenshot()).toString('base64');
+        labels.push(await page.evaluate(async (data) => {
+          const picture = new Image();
+          picture.src = `data:image/png;base64,${data}`;
+          await picture.decode();
+          const canvas = new OffscreenCanvas(picture.width, picture.height);
+          const context = canvas.getContext('2d');
+          context.drawImage(picture, 0, 0);
+          const pixels = context.getImageData(0, 0, picture.width, picture.height).data;
+          let ink = 0;
+          let light = 0;
+          for (let i = 0; i < pixels.length; i += 4) {
+            const lightness = (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+            if (lightness < 128) ink++;
+            else light++;
+          }
+          return { ink, light };
+        }, png));
+      }
+      for (const [i, { ink, light }] of labels.entries()) {
+        assert.ok(ink > 20 && light > ink, `label ${i}: dark text on a light ground (${ink} dark, ${light} light pixels)`);
+      }
+      await page.close();
+    } finally {
+      await browser.close();
+    }
   });
 
   for (const [name, viewport] of [
