@@ -30,9 +30,9 @@ function table(caption, columns, rows, className) {
   const body = element.createTBody();
   for (const row of rows) {
     body.append(rowOf(row.map((text, i) => {
-      const element = i === 0 ? cell('th', text, 'row') : cell('td', text);
-      element.dataset.label = columns[i];
-      return element;
+      const named = i === 0 ? cell('th', text, 'row') : cell('td', text);
+      named.dataset.label = columns[i];
+      return named;
     })));
   }
   return element;

@@ -194,7 +194,9 @@ function inkOf(pdfFile) {
     }
   }
   const mm = (px) => (px * 25.4) / dpi;
-  return { width: mm(width), height: mm(height), left: mm(left), top: mm(top), right: mm(right + 1), bottom: mm(bottom + 1) };
+  return {
+    width: mm(width), height: mm(height), left: mm(left), top: mm(top), right: mm(right + 1), bottom: mm(bottom + 1),
+  };
 }
 
 describe('print', () => {
@@ -211,7 +213,8 @@ describe('print', () => {
     }));
     assert.ok(report.shown);
     const today = new Date();
-    const iso = [today.getFullYear(), today.getMonth() + 1, today.getDate()].map((n) => String(n).padStart(2, '0')).join('-');
+    const iso = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
+      .map((n) => String(n).padStart(2, '0')).join('-');
     assert.match(report.text, /^Design report\s+Review 3: LED board rev B\s/);
     assert.match(report.text, new RegExp(`${iso} \\d\\d:\\d\\d.* · MIC3201 Korvane 1\\.01 \\(web page\\)`));
     const link = await page.evaluate(() => window.location.href);
@@ -219,8 +222,8 @@ describe('print', () => {
     assert.match(report.text, /V_in \(supply voltage\)\s+20\.00 V\s+replaced/);
     assert.match(report.text, /L \(inductance\)\s+86\.4 µH\s+replaced/);
     assert.match(report.text, /V_in must be <= 20V!/);
-    assert.equal(await page.$eval('#Lin', (box) => [box.matches(':focus-visible'), getComputedStyle(box).outlineStyle].join()),
-      'true,none');
+    const ring = await page.$eval('#Lin', (box) => [box.matches(':focus-visible'), getComputedStyle(box).outlineStyle]);
+    assert.deepEqual(ring, [true, 'none']);
     const aids = await page.$eval('#aids', (element) => element.innerText);
     assert.match(aids, /Standard values[\s\S]*E96\s+below[\s\S]*Part stress[\s\S]*efficiency estimate from conduction/);
 

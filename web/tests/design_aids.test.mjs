@@ -25,7 +25,8 @@ function cliParts(boxes) {
 function readAids(page) {
   return page.evaluate(() => {
     const rows = (selector) => [...document.querySelectorAll(`#aids ${selector} tbody tr`)]
-      .map((row) => [...(row.dataset.key ? [row.dataset.key] : []), ...[...row.children].map((cell) => cell.textContent)]);
+      .map((row) => [row.dataset.key, ...[...row.children].map((cell) => cell.textContent)])
+      .map((texts) => texts.filter((text) => text !== undefined));
     return {
       notComputed: [...document.querySelectorAll('#aids .aids-not-computed')].map((p) => p.textContent),
       sense: rows('.aids-sense'),
