@@ -199,6 +199,38 @@ function inkOf(pdfFile) {
   };
 }
 
+test('a 360 px phone: the design aids inside the width, names first, values beside them, zoom left on', async () => {
+  const page = await session.browser.newPage();
+  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.goto(`${session.server.url}index.html#u_led=9.6&i_led=0.35&r_sense=0.56&u_in=12&Lin=68&u_f=0.4`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForFunction(() => !document.querySelector('[aria-busy="true"]'));
+  const aids = await page.evaluate(() => {
+    const panel = document.getElementById('aids');
+    const width = document.documentElement.clientWidth;
+    const cells = [...panel.querySelectorAll('th, td, caption')];
+    const firstStress = document.querySelector('.aids-stress tbody tr');
+    const [name, value] = [...firstStress.children].map((cell) => cell.getBoundingClientRect());
+    return {
+      cells: cells.length,
+      beyond: cells.filter((cell) => cell.getBoundingClientRect().right > width + 0.5).length,
+      sideways: panel.scrollWidth > panel.clientWidth,
+      stressRow: [firstStress.children[0].textContent, firstStress.dataset.key],
+      valueBeside: Math.abs(value.top - name.top) < 2 && value.left > name.left,
+      smallest: Math.min(...cells.map((cell) => parseFloat(getComputedStyle(cell).fontSize))),
+      viewport: document.querySelector('meta[name="viewport"]').content,
+    };
+  });
+  assert.ok(aids.cells > 60);
+  assert.equal(aids.beyond, 0, 'cells beyond the right edge');
+  assert.equal(aids.sideways, false);
+  assert.deepEqual(aids.stressRow, ['inductor peak current (its saturation current must be higher)', 'inductor_peak_current']);
+  assert.ok(aids.valueBeside, 'the value beside its name');
+  assert.ok(aids.smallest >= 13, `aids text ${aids.smallest} px`);
+  assert.doesNotMatch(aids.viewport, /user-scalable\s*=\s*no|maximum-scale/, 'pinch zoom left on');
+  await page.close();
+});
+
 describe('print', () => {
   test('one A4 or Letter page at the browser\'s margins: the review\'s facts, units, nothing overlapping', async () => {
     const page = await openPage(session.browser,
