@@ -15,7 +15,7 @@ set(exported_functions
   _mic_message_count _mic_message _mic_field_name _mic_field_symbol _mic_field_meaning
   _mic_field_unit _mic_spoken_name _mic_max_length _mic_tab_order _mic_state_name
   _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _malloc _free
-  _mic_version _mic_fault_gloss)
+  _mic_version _mic_fault_gloss _mic_stale_note)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore

@@ -5,7 +5,7 @@ import createCore from './mic3201core.js';
 
 const kFieldCount = 16;
 const kBoxCount = 6;
-const kStates = 5;  // normal, out of range, replaced, flagged, not computed: the core's field states
+const kStates = 6;  // normal, out of range, replaced, flagged, not computed, stale: the core's field states
 
 export async function loadCore() {
   const m = await createCore();
@@ -63,6 +63,8 @@ export async function loadCore() {
       return color < 0 ? null : str(m._mic_color_name(color));
     },
     state: (field) => m._mic_state(field),
+    // For a stale proposal: "from V_in as typed, 5.00 V; the next pass uses 10.42 V".
+    staleNote: () => str(m._mic_stale_note()),
     messages: () => {
       const lines = [];
       const count = m._mic_message_count();

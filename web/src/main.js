@@ -13,6 +13,7 @@ async function main() {
   const separator = localeDecimalSeparator();
   const core = await loading;
   const parts = buildForm(document.getElementById('Form1'), core);
+  parts.staleNote = document.getElementById('stale-note');
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
   // The chart follows every pass once the window has shown it (chart.js).

@@ -3,6 +3,8 @@
 // version, the design's link), every field with its text, unit and state in
 // words, then the message lines. Only print shows it.
 
+import { stateInWords } from './show.js';
+
 function paragraph(className, text, tag = 'p') {
   const element = document.createElement(tag);
   element.className = className;
@@ -39,8 +41,7 @@ export function showReport(report, core, messages, { note = '', link = '', now =
     name.textContent = `${field.symbol} (${field.meaning})`;
     row.append(name);
     row.insertCell().textContent = valueText(core, field);
-    const state = core.state(field.index);
-    row.insertCell().textContent = state ? core.stateNames[state] : '';
+    row.insertCell().textContent = stateInWords(core, core.state(field.index));
   }
   const heading = paragraph('report-title', 'Messages', 'h2');
   const list = document.createElement('ol');

@@ -265,7 +265,7 @@ describe('print', () => {
       for (const b of names.slice(i + 1)) assert.ok(!overlap(blocks[a], blocks[b]), `${a} and ${b} overlap`);
     }
     for (const name of names) {
-      assert.ok(blocks[name].right <= 184 && blocks[name].bottom <= 250, `${name} inside 184 x 250 mm`);
+      assert.ok(blocks[name].right <= 184 && blocks[name].bottom <= 250, `${name} inside 184 x 250 mm: ${JSON.stringify(blocks)}`);
     }
     assert.ok(canvas.left >= blocks.chart.left - 0.1 && canvas.right <= blocks.chart.right + 0.1, 'the chart in its column');
 

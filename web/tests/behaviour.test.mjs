@@ -139,6 +139,38 @@ describe('history and errors', () => {
   });
 });
 
+describe('a stale proposal', () => {
+  test('L_1MHz from the V_in typed before the pass raised it: the numbers stay, its state and a note say so', async () => {
+    const page = await fresh('#u_led=9.6&i_led=0.35');
+    await clickInto(page, 'u_in');
+    await typeOver(page, '5');
+    await page.keyboard.press('Tab');
+    await settle(page);
+    const shown = await readPage(page);
+    assert.equal(shown.fields.u_in.text, '10.42');
+    assert.equal(shown.fields.L_calc.state, 'stale');
+    const note = 'from V_in as typed, 5.00 V; the next pass uses 10.42 V';
+    const told = await page.evaluate(() => [document.getElementById('stale-note').textContent,
+      document.getElementById('stale-note').hidden, document.getElementById('L_calc').getAttribute('aria-label')]);
+    assert.deepEqual(told, [`L_1MHz ${shown.fields.L_calc.text}: stale: ${note}`, false,
+      `L_1MHz: ${shown.fields.L_calc.text}, stale: ${note}`]);
+    if (process.env.MIC_CLI) {
+      const cli = JSON.parse(execFileSync(process.env.MIC_CLI,
+        ['--u_led', '9.6', '--i_led', '0.35', '--u_in', '5', '--format', 'json'], { encoding: 'utf8' }));
+      assert.equal(cli.fields.L_calc.text, shown.fields.L_calc.text, 'the same number as the command line');
+      assert.equal(cli.fields.L_calc.state, 'stale');
+    }
+    // Enter: the next pass proposes from 10.42 V, no longer stale.
+    await clickInto(page, 'u_in');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal((await readPage(page)).fields.L_calc.state, 'normal');
+    assert.equal(await page.$eval('#stale-note', (element) => element.hidden), true);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
 describe('keyboard', () => {
   test('Tab walks u_led, i_led, r_sense, u_in, Lin, End; u_f and the message window only by a click', async () => {
     const page = await fresh();
