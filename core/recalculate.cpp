@@ -185,8 +185,11 @@ private:
         if (s.L_1MHz < 0.1) {
             s.L_1MHz = 0.1;
             Replace(TField::L_calc, {msg::LSetTo01});
-        } else if (replaced_[static_cast<int>(TField::u_in)]) {
-            // Proposed before the supply's test gave V_in another value.
+        } else if (replaced_[static_cast<int>(TField::u_in)] &&
+                   FieldText(TField::u_in, s.V_in_of_L_1MHz, separator_) !=
+                       FieldText(TField::u_in, s.V_in, separator_)) {
+            // Proposed before the supply's test gave V_in another value, one
+            // the box shows (7.72 raised to 7.725 still reads 7.72).
             v.SetFieldState(TField::L_calc, TFieldState::Stale);
         }
     }
