@@ -34,7 +34,9 @@ constexpr std::string_view kStates = R"(
 States (text, csv, json): normal; out of range (red in the window); replaced
 (a check or a box's limit wrote another value: text output shows "typed X,
 used Y"); flagged (kept, but a check marks it; fuchsia like replaced); not
-computed (the pass stopped with an arithmetic error before it).
+computed (the pass stopped with an arithmetic error before it); stale (L_calc
+proposed from V_in as typed before the pass changed it: text and json say
+from what; the window shows it as normal).
 
 Exit status: 0 done; 1 a pass failed with an arithmetic error (stderr:
 "arithmetic error in the pass: " and the window's error box text with an

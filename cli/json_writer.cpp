@@ -6,6 +6,7 @@
 
 #include "json_string.h"
 #include "parts_writer.h"
+#include "recalculate.h"
 
 namespace {
 
@@ -77,8 +78,13 @@ void TJsonWriter::PutField(const TDesignRun& run, TField field, std::span<const 
     }
     out.Put(parts.unit);
     out.Put('"');
-    out.Put(StateName(run.State(field)));
+    const TFieldState state = run.State(field);
+    out.Put(StateName(state));
     out.Put('"');
+    if (state == TFieldState::Stale) {
+        out.Put(",\"note\":");
+        PutString(out, StaleProposalNote(run.Session().State(), run.Session().View().DecimalSeparator()));
+    }
     if (IsInputBox(field)) {
         std::optional<std::string_view> typed = given_[static_cast<int>(field)];
         for (const TSweptValue& point : swept)

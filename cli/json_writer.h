@@ -14,7 +14,9 @@
 //    "messages":["..."],"error":null}
 // "kind" is "box" or "result"; "text" is the text as shown; "value" the full
 // double (both null for a result the failed pass did not reach); "state" one
-// of "normal", "out of range", "replaced", "flagged", "not computed";
+// of "normal", "out of range", "replaced", "flagged", "not computed", "stale"
+// (then "note" says from what: "from V_in as typed, 5.00 V; the next pass
+// uses 10.42 V");
 // "typed", for a box only, the text given (null for a box left alone);
 // "messages" the lines without the window's prompt line; "error" the error
 // box's text with its gloss, or null.

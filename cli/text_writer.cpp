@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "recalculate.h"
+
 namespace {
 
 // A field's text as shown, cut into the number and the unit after it: the
@@ -55,6 +57,10 @@ void WriteRow(TOutBuffer& out, const TDesignRun& run, TField field, const TWidth
     out.PutPadding(shown.unit, w.unit + 2);
     const TFieldState state = run.State(field);
     out.Put(StateName(state));
+    if (state == TFieldState::Stale) {
+        out.Put(": ");
+        out.Put(StaleProposalNote(run.Session().State(), run.Session().View().DecimalSeparator()));
+    }
     if (IsInputBox(field) && given[static_cast<int>(field)] && run.GivenAnotherValue(field))
         PutTypedAndUsed(out, run, field, *given[static_cast<int>(field)]);
     out.Put('\n');

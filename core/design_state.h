@@ -24,6 +24,7 @@ struct TDesignState {
     double V_switch = 0;      // V
     double R_sense_calc = 0;  // ohm
     double L_1MHz = 0;        // µH
+    double V_in_of_L_1MHz = 0;  // V, the supply L_1MHz was proposed from (as typed)
     double f_mic3201 = 0;     // kHz
     double T_mic3201 = 0;     // µs
     double I_led_pp = 0;      // A

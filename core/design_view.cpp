@@ -5,8 +5,8 @@
 namespace {
 constexpr std::array<std::string_view, 7> kColorNames{
     "clInfoBk", "clFuchsia", "clRed", "clYellow", "clLime", "clAqua", "clBlue"};
-constexpr std::array<std::string_view, 5> kStateNames{"normal", "out of range", "replaced",
-                                                     "flagged", "not computed"};
+constexpr std::array<std::string_view, 6> kStateNames{"normal", "out of range", "replaced",
+                                                     "flagged", "not computed", "stale"};
 }  // namespace
 
 std::string_view ColorName(TColor color) { return kColorNames[static_cast<int>(color)]; }

@@ -13,8 +13,10 @@ std::string_view ColorName(TColor color);
 
 // What a field's value is as the checks left it: normal; out of range (red);
 // replaced (fuchsia: a check wrote another value); flagged (fuchsia: kept,
-// but a check marks it); not computed (the pass stopped before it).
-enum class TFieldState { Normal, OutOfRange, Replaced, Flagged, NotComputed };
+// but a check marks it); not computed (the pass stopped before it); stale (a
+// proposal from a value the pass changed after it: L_1MHz from V_in as
+// typed, which the next pass uses as the pass left it).
+enum class TFieldState { Normal, OutOfRange, Replaced, Flagged, NotComputed, Stale };
 
 std::string_view StateName(TFieldState state);
 

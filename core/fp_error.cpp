@@ -1,5 +1,7 @@
 #include "fp_error.h"
 
+#include <utility>
+
 namespace {
 const char* MessageOf(EFloatingPointError::Kind kind) {
     switch (kind) {
@@ -24,4 +26,15 @@ void ThrowOnFloatingPointFault(unsigned faults) {
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
     return message;
+}
+
+std::string_view FaultGloss(const std::string& errorBoxText) {
+    using Kind = EFloatingPointError::Kind;
+    constexpr std::pair<Kind, std::string_view> kGlosses[] = {
+        {Kind::ZeroDivide, "floating-point division by zero"},
+        {Kind::Overflow, "floating-point overflow"},
+        {Kind::InvalidOp, "invalid floating-point operation"}};
+    for (const auto& [kind, gloss] : kGlosses)
+        if (ErrorBoxText(EFloatingPointError(kind).what()) == errorBoxText) return gloss;
+    return {};
 }

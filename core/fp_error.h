@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "checked_double.h"
 
@@ -36,3 +37,8 @@ double Checked(Formula formula, Args... args) {
 // The text of the error box for a message: a full stop is appended when the
 // message's last character sorts after the full stop.
 std::string ErrorBoxText(const std::string& message);
+
+// The error box's text in plain English, "floating-point overflow" for
+// "Gleitkommaüberlauf."; empty for any other text. Front ends show it under
+// the window's German words.
+std::string_view FaultGloss(const std::string& errorBoxText);

@@ -129,6 +129,7 @@ private:
     void ProposeInductance() {
         s.L_1MHz = Checked(formula::L_1MHz, s.V_in, s.V_led_total, s.V_f, s.I_led, s.V_sense_avg,
                            s.V_sense_hyst, s.V_switch);
+        s.V_in_of_L_1MHz = s.V_in;
         Show(TField::L_calc);
     }
 
@@ -184,6 +185,12 @@ private:
         if (s.L_1MHz < 0.1) {
             s.L_1MHz = 0.1;
             Replace(TField::L_calc, {msg::LSetTo01});
+        } else if (replaced_[static_cast<int>(TField::u_in)] &&
+                   FieldText(TField::u_in, s.V_in_of_L_1MHz, separator_) !=
+                       FieldText(TField::u_in, s.V_in, separator_)) {
+            // Proposed before the supply's test gave V_in another value, one
+            // the box shows (7.72 raised to 7.725 still reads 7.72).
+            v.SetFieldState(TField::L_calc, TFieldState::Stale);
         }
     }
 
@@ -281,3 +288,8 @@ private:
 }  // namespace
 
 void Recalculate(TDesignState& state, TDesignView& view) { TPass(state, view).Run(); }
+
+std::string StaleProposalNote(const TDesignState& state, TDecimalSeparator separator) {
+    return "from V_in as typed, " + FieldText(TField::u_in, state.V_in_of_L_1MHz, separator) +
+           " V; the next pass uses " + FieldText(TField::u_in, state.V_in, separator) + " V";
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "design_state.h"
 #include "design_view.h"
 
@@ -11,3 +13,7 @@
 // Throws EFloatingPointError where the order of tests cannot keep a divisor
 // non-zero or a result in range; what was written so far stays.
 void Recalculate(TDesignState& state, TDesignView& view);
+
+// What a stale L_1MHz was proposed from, and what the next pass uses:
+// "from V_in as typed, 5.00 V; the next pass uses 10.42 V".
+std::string StaleProposalNote(const TDesignState& state, TDecimalSeparator separator);

@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the calculator need on Debian 12.
-# Only missing packages are fetched; a machine that has them all is left alone.
+# Installs what building and running the calculator need on Debian 12; with
+# --test also what its tests need. Only missing packages are fetched; a
+# machine that has them all is left alone.
 set -euo pipefail
 
+# What building and running need: the compilers and libraries of the window,
+# the command line and the web page (CMake's one configuration also finds the
+# test and benchmark libraries), and the window's fonts.
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
+  fonts-liberation fonts-comfortaa
+  # the core built for WebAssembly for the web page
+  emscripten node-acorn
+)
+
+# What the tests add, with --test (./test.sh).
+test_packages=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick librsvg2-bin xauth time
-  fonts-liberation fonts-comfortaa
   locales
   # the chart module's test in a namespace without /proc (unshare, mount)
   util-linux mount
   # the .deb and its checks
   dpkg-dev file desktop-file-utils appstream lintian
-  # the core built for WebAssembly and its tests under Node.js; the web page's
-  # tests in Chromium
-  emscripten node-acorn chromium
+  # the web page's tests in Chromium, its printed page read back (pdfinfo, pdftoppm)
+  chromium poppler-utils
   # the command line's --simulate and its tests
   ngspice
   # the screen reader check (AT-SPI)
@@ -25,6 +34,13 @@ packages=(
   # what a screen reader says (Orca's log), and a real window manager's frame
   orca bsdutils openbox
 )
+
+testing=false
+case "${1:-}" in
+  --test) testing=true; packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,7 +57,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The window tests switch to a comma decimal separator through a German locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if $testing && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
   as_root locale-gen >/dev/null

@@ -149,3 +149,12 @@ TEST(CheckedDouble, CheckedThrowsTheFirstFaultInPrecedence) {
 }
 
 }  // namespace
+
+// Each error box text has its English words; any other text has none.
+TEST(CheckedDouble, FaultGlossNamesEachErrorBoxText) {
+    EXPECT_EQ("floating-point overflow", FaultGloss("Gleitkommaüberlauf."));
+    EXPECT_EQ("floating-point division by zero", FaultGloss("Gleitkommadivision durch Null."));
+    EXPECT_EQ("invalid floating-point operation", FaultGloss("Ungültige Gleitkommaoperation."));
+    EXPECT_EQ("", FaultGloss("Gleitkommaüberlauf"));  // not the box's text: no full stop
+    EXPECT_EQ("", FaultGloss(""));
+}

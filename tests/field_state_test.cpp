@@ -46,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         TStateCase{"CurrentAbove1AReplaced", {{F::i_led, "1.5"}},
                    {{F::i_led, S::Replaced}, {F::r_sense, S::Replaced}}},
         TStateCase{"SenseResistorOffReplaced", {{F::r_sense, "0.5"}}, {{F::r_sense, S::Replaced}}},
-        TStateCase{"SupplyBelow6Replaced", {{F::u_in, "5"}}, {{F::u_in, S::Replaced}}},
-        TStateCase{"LedsNeedMoreThan20VOutOfRange", {{F::u_led, "20"}}, {{F::u_in, S::OutOfRange}}},
+        // A supply the pass changes leaves the proposal from the one typed.
+        TStateCase{"SupplyBelow6Replaced", {{F::u_in, "5"}}, {{F::u_in, S::Replaced}, {F::L_calc, S::Stale}}},
+        TStateCase{"LedsNeedMoreThan20VOutOfRange", {{F::u_led, "20"}},
+                   {{F::u_in, S::OutOfRange}, {F::L_calc, S::Stale}}},
         TStateCase{"SenseResistorZeroTypedIsRedThenReplaced", {{F::r_sense, "0"}}, {{F::r_sense, S::Replaced}}},
         TStateCase{"InductanceFarOffReplaced", {{F::Lin, "5000"}}, {{F::Lin, S::Replaced}}},
         // 1000 to 1150 kHz: L is kept, only marked.
@@ -60,6 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
         TStateCase{"FrequencyBelow15kHzReplacesL", {{F::Lin, "2000"}},
                    {{F::Lin, S::Replaced}, {F::f_mic3201, S::Flagged}}}),
     [](const testing::TestParamInfo<TStateCase>& info) { return info.param.name; });
+
+// The proposal is computed from V_in as typed, before its test raises it;
+// the numbers stay as the window shows them, the state and note say so.
+TEST(FieldStates, AProposalFromASupplyThePassRaisedIsStale) {
+    const TPassedDesign raised({{F::u_led, "9.6"}, {F::i_led, "0.35"}, {F::u_in, "5"}});
+    EXPECT_EQ(S::Stale, raised.view.State(F::L_calc));
+    EXPECT_EQ("from V_in as typed, 5.00 V; the next pass uses 10.42 V",
+              StaleProposalNote(raised.state, TDecimalSeparator()));
+    EXPECT_EQ("from V_in as typed, 5,00 V; the next pass uses 10,42 V",
+              StaleProposalNote(raised.state, TDecimalSeparator(",")));
+    // The next pass proposes from the raised supply: no longer stale.
+    const TPassedDesign again({{F::u_led, "9.6"}, {F::i_led, "0.35"}, {F::u_in, "10.42"}});
+    EXPECT_EQ(S::Normal, again.view.State(F::L_calc));
+    EXPECT_EQ(raised.view.texts[static_cast<int>(F::u_in)], again.view.texts[static_cast<int>(F::u_in)]);
+}
 
 TEST(FieldStates, WhatAFailedPassDidNotWriteIsNotComputed) {
     TDesignFixture d;

@@ -173,15 +173,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("said");
+        // Never the prompt line that ends every pass; a line of the pass
+        // before only when it was gone in between. The rows run in order.
         QTest::newRow("supply above 20 V, Tab") << "u_in" << "25" << int(Qt::Key_Tab)
-                                                << QStringList{"V_in replaced", msg::VinAbove20, msg::Prompt};
+                                                << QStringList{"V_in replaced", msg::VinAbove20};
         QTest::newRow("inductance far too large, Enter")
-            << "Lin" << "100000" << int(Qt::Key_Return)
-            << QStringList{"L replaced", msg::LDiffers, msg::L1MHzUsed, msg::Prompt};
+            << "Lin" << "100000" << int(Qt::Key_Return) << QStringList{"L replaced", msg::LDiffers, msg::L1MHzUsed};
         QTest::newRow("no LEDs, kept and flagged")
             << "u_led" << "0" << int(Qt::Key_Return)
-            << QStringList{"V_led_total flagged", msg::NoLeds, msg::ShortedLeds, msg::Prompt};
-        QTest::newRow("nothing replaced") << "u_in" << "15" << int(Qt::Key_Return) << QStringList{msg::Prompt};
+            << QStringList{"V_led_total flagged", msg::NoLeds, msg::ShortedLeds};
+        QTest::newRow("nothing replaced: nothing said") << "u_in" << "15" << int(Qt::Key_Return) << QStringList{};
     }
     void passAnnounced() {
         QFETCH(QString, box);
@@ -199,7 +200,30 @@ private slots:
         const QString before = notification->text(QAccessible::Name);
         QTest::keyClick(edit, Qt::Key(key));
         QCOMPARE(notification->text(QAccessible::Name), before);
-        QTRY_COMPARE(notification->text(QAccessible::Name).split(QLatin1Char('\n')), said);
+        if (said.isEmpty()) {
+            // The announcement runs from the event loop: once that is idle,
+            // the notification still says what the pass before said.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(notification->text(QAccessible::Name), before);
+        } else {
+            QTRY_COMPARE(notification->text(QAccessible::Name).split(QLatin1Char('\n')), said);
+        }
+    }
+
+    // A line the pass before wrote as well is not said again; the box the
+    // pass replaced is.
+    void unchangedLinesNotSaidAgain() {
+        auto* announcer = form->Memo1->findChild<QWidget*>(QStringLiteral("announcer"));
+        QVERIFY(announcer);
+        QAccessibleInterface* notification = Accessible(announcer);
+        auto* edit = form->findChild<QLineEdit*>(QStringLiteral("u_in"));
+        edit->setFocus(Qt::MouseFocusReason);
+        for (const QStringList& said : {QStringList{"V_in replaced", msg::VinAbove20}, QStringList{"V_in replaced"}}) {
+            TypeOver(edit, QStringLiteral("25"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTRY_COMPARE(notification->text(QAccessible::Name).split(QLatin1Char('\n')), said);
+        }
     }
 };
 

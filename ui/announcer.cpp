@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include "messages.h"
+
 namespace {
 
 QAccessibleInterface* NotificationFor(const QString& className, QObject* object) {
@@ -26,7 +28,10 @@ TAnnouncer::TAnnouncer(QWidget* messageWindow) : QWidget(messageWindow) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// A new pass: the lines of the one before are what its own are compared with,
+// whether or not they were announced yet.
 void TAnnouncer::Clear() {
+    if (!lines_.isEmpty()) lastLines_ = lines_;
     lines_.clear();
     marked_.clear();
 }
@@ -45,8 +50,12 @@ void TAnnouncer::AddMarked(const QString& symbol, const QString& state) {
 
 void TAnnouncer::Announce() {
     scheduled_ = false;
-    if (lines_.isEmpty()) return;
-    setAccessibleName((marked_ + lines_).join(QLatin1Char('\n')));
+    static const QString prompt = QString::fromUtf8(msg::Prompt);
+    QStringList fresh;
+    for (const QString& line : lines_)
+        if (line != prompt && !lastLines_.contains(line)) fresh << line;
+    if (fresh.isEmpty() && marked_.isEmpty()) return;
+    setAccessibleName((marked_ + fresh).join(QLatin1Char('\n')));
     // A screen reader presents a notification when it starts showing.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

@@ -13,7 +13,9 @@
 // The lines of one pass (and the boxes it replaced or flagged) are gathered and said
 // once, after the event that ran the pass, so that they follow the
 // presentation of the control the focus moved to instead of being cut off
-// by it.
+// by it. Only what the pass added or changed is said: a line the pass
+// before wrote as well, and the prompt line that ends every pass, are not
+// said again after every Tab.
 class TAnnouncer : public QWidget {
     Q_OBJECT
 
@@ -30,6 +32,7 @@ private:
     void Announce();
 
     QStringList lines_;
+    QStringList lastLines_;  // the lines of the pass before
     QStringList marked_;
     bool scheduled_ = false;
 };

@@ -12,6 +12,7 @@ set(binding_sources
   core_binding/layout_exports.cpp
   core_binding/layout_json.cpp
   core_binding/spice_exports.cpp
+  core_binding/page_exports.cpp
 )
 set(exported_functions
   _mic_start _mic_type _mic_leave _mic_enter _mic_fault _mic_text _mic_color _mic_state
@@ -19,7 +20,8 @@ set(exported_functions
   _mic_field_unit _mic_spoken_name _mic_max_length _mic_tab_order _mic_state_name
   _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _mic_design_text _mic_type_design
   _malloc _free _mic_window_layout
-  _mic_chart _mic_chart_rows _mic_chart_span _mic_chart_flat _mic_chart_why _mic_box_decimals)
+  _mic_chart _mic_chart_rows _mic_chart_span _mic_chart_flat _mic_chart_why _mic_box_decimals
+  _mic_version _mic_fault_gloss _mic_stale_note)
 # The SPICE deck's download (spice_exports.cpp).
 list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why _mic_delay_table)
 list(JOIN exported_functions "," exported_list)
@@ -34,12 +36,14 @@ set(link_options
 # The page's own module: mic3201core.js beside mic3201core.wasm.
 add_executable(mic3201web ${binding_sources})
 target_link_libraries(mic3201web PRIVATE mic3201core)
+target_compile_definitions(mic3201web PRIVATE MIC_VERSION="${PROJECT_VERSION}")
 target_link_options(mic3201web PRIVATE ${link_options})
 set_target_properties(mic3201web PROPERTIES OUTPUT_NAME mic3201core SUFFIX .js)
 
 # The same module with the WebAssembly inside, for the one-file page.
 add_executable(mic3201web_single ${binding_sources})
 target_link_libraries(mic3201web_single PRIVATE mic3201core)
+target_compile_definitions(mic3201web_single PRIVATE MIC_VERSION="${PROJECT_VERSION}")
 target_link_options(mic3201web_single PRIVATE ${link_options} -sSINGLE_FILE=1)
 set_target_properties(mic3201web_single PROPERTIES OUTPUT_NAME mic3201core-single SUFFIX .js)
 

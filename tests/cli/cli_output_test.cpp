@@ -66,13 +66,16 @@ private slots:
             const bool box = kFieldNames.indexOf(name) < 6;
             QStringList keys{"kind", "meaning", "state", "symbol", "text", "unit", "value"};
             if (box) keys.insert(5, "typed");
+            if (name == "L_calc") keys.insert(2, "note");  // from V_in as typed, 25: stale
             QCOMPARE(field.keys(), keys);
             QCOMPARE(field["kind"].toString(), box ? "box" : "result");
             QVERIFY2(field["value"].isDouble(), qPrintable(name));
-            QVERIFY(QStringList({"normal", "out of range", "replaced", "flagged"}).contains(field["state"].toString()));
+            QVERIFY(QStringList({"normal", "out of range", "replaced", "flagged", "stale"}).contains(field["state"].toString()));
         }
         const QJsonObject u_in = fields["u_in"].toObject();
         QCOMPARE(u_in["text"].toString(), QString("20.00"));
+        QCOMPARE(fields["L_calc"].toObject()["note"].toString(),
+                 QString("from V_in as typed, 25.00 V; the next pass uses 20.00 V"));
         QCOMPARE(u_in["value"].toDouble(), 20.0);
         QCOMPARE(u_in["state"].toString(), QString("replaced"));
         QCOMPARE(u_in["symbol"].toString(), QString("V_in"));
@@ -301,8 +304,9 @@ private slots:
         QTest::newRow("start-up") << QStringList{} << QStringList{} << 0 << 0;
         QTest::newRow("diode clamped on leaving")
             << QStringList{"--u_f", "3"} << QStringList{"u_f=replaced"} << 0 << 3;
+        // The supply raised to 20.93 V after L_1MHz was proposed from 12 V.
         QTest::newRow("LED voltage clamped, supply out of range")
-            << QStringList{"--u_led", "25"} << QStringList{"u_led=replaced", "u_in=out of range"} << 0 << 3;
+            << QStringList{"--u_led", "25"} << QStringList{"u_led=replaced", "u_in=out of range", "L_calc=stale"} << 0 << 3;
         QTest::newRow("no LEDs: kept, flagged") << QStringList{"--u_led", "0"} << QStringList{"u_led=flagged"} << 0 << 3;
         QTest::newRow("inductance in henries: replaced")
             << QStringList{"--Lin", "4.7e-5"} << QStringList{"Lin=replaced"} << 0 << 3;
@@ -359,7 +363,8 @@ private slots:
             QCOMPARE(csv.Cell(0, name + "_state"), expected[name]);
             const QStringList row = lines.filter(QRegularExpression("^  " + field["symbol"].toString() + " "));
             QCOMPARE(row.size(), 1);
-            QVERIFY2(row[0].contains(QRegularExpression(" " + expected[name] + "(: typed .*)?$")), qPrintable(row[0]));
+            QVERIFY2(row[0].contains(QRegularExpression(" " + expected[name] + "(: typed .*|: from V_in as typed, .*)?$")),
+                     qPrintable(row[0]));
         }
         for (const TCliRun* run : {&json, &csvRun, &text}) QCOMPARE(run->exitCode, status);
         const TCliRun strict(design + QStringList{"--strict"});

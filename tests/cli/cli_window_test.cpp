@@ -115,6 +115,10 @@ private slots:
             QCOMPARE(cliField["text"].toString(), shown);
             if (state == "not computed") {
                 QVERIFY(!errorBoxes.seen.isEmpty());
+            } else if (state == "stale") {
+                // The window shows the proposal from V_in as typed in its usual colour.
+                QCOMPARE(Name(field), QString("L_calc"));
+                QVERIFY(StatesOfColour(widget).contains("normal"));
             } else if (state == "replaced" && StatesOfColour(widget) == QStringList{"normal"}) {
                 // Given another value on leaving, or by an earlier pass.
                 QVERIFY2(IsInputBox(field) && cliField["typed"].toString().toDouble() != cliField["value"].toDouble(),

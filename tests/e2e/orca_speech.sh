@@ -4,7 +4,8 @@
 # every utterance to its debug log as "SPEECH OUTPUT"; that log is what a
 # blind user would hear. Typing 25 into the supply box and Tab must be heard
 # as the lines the recalculation writes, after the box the focus moved to;
-# 100000 in the inductance box and Enter (the focus stays) as well.
+# 100000 in the inductance box and Enter (the focus stays) as well; the
+# prompt line that ends every pass is never heard.
 # Usage: orca_speech.sh PATH/TO/mic3201calc OUTPUT_DIR
 set -euo pipefail
 
@@ -102,6 +103,12 @@ xdotool key ctrl+a type 100000
 xdotool key Return
 require_heard "Large difference (>100x) between L and proposed value!"
 require_heard "L replaced"
+
+# The prompt line ends every pass unchanged: it is never said again.
+if heard "Enter your design parameters"; then
+    spoken_lines | sed 's/^/  /' >&2
+    fail "Orca said the unchanged prompt line"
+fi
 
 spoken_lines >"$out/orca_spoken.txt"
 echo "Orca said (also in $out/orca_spoken.txt):"

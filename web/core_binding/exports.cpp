@@ -12,6 +12,7 @@
 #include "design_aids.h"
 #include "design_session.h"
 #include "page_session.h"
+#include "recalculate.h"
 
 namespace {
 
@@ -133,9 +134,16 @@ EMSCRIPTEN_KEEPALIVE int mic_tab_order(int i) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mic_state_name(int state) {
-    return state >= 0 && state <= static_cast<int>(TFieldState::NotComputed)
+    return state >= 0 && state <= static_cast<int>(TFieldState::Stale)
                ? StateName(static_cast<TFieldState>(state)).data()
                : "";
+}
+
+// What a stale proposal was computed from (StaleProposalNote), in the
+// session's separator.
+EMSCRIPTEN_KEEPALIVE const char* mic_stale_note() {
+    spoken = StaleProposalNote(session->State(), session->View().DecimalSeparator());
+    return spoken.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {

@@ -9,6 +9,7 @@ import { buildControls, fillTable, readRange, selectedFields, setRange } from '.
 import { chartLibrary, makePlot, plotKey, plotted } from './chart_draw.js';
 
 const kSweepPoints = 281;
+const kPrintWidth = 332;  // CSS pixels: the 88 mm of the printed chart's column (page.css)
 
 // Goes on once the browser is idle: a key pressed meanwhile is answered first.
 function whenIdle() {
@@ -74,6 +75,9 @@ export function makeChart(section, core) {
     new ResizeObserver(() => {
       if (plot) plot.setSize(size());
     }).observe(ui.plot);
+    // Printed, the chart is drawn again at its printed column's width.
+    window.addEventListener('beforeprint', () => plot?.setSize({ width: kPrintWidth, height: Math.round(kPrintWidth * 0.6) }));
+    window.addEventListener('afterprint', () => plot?.setSize(size()));
     setRange(ui, core);
   }
 

@@ -6,7 +6,7 @@ import { kChartRow, kSweepFlagged } from './chart_data.js';
 
 const kFieldCount = 16;
 const kBoxCount = 6;
-const kStates = 5;  // normal, out of range, replaced, flagged, not computed: the core's field states
+const kStates = 6;  // normal, out of range, replaced, flagged, not computed, stale: the core's field states
 
 // The module the page's head compiled while the page loaded (index.html),
 // instantiated; without one (the one-file page) Emscripten's own way.
@@ -61,6 +61,7 @@ export async function loadCore() {
   const layout = JSON.parse(str(m._mic_window_layout()));
 
   return {
+    version: str(m._mic_version()),
     fields,
     tabOrder,
     stateNames,
@@ -81,12 +82,16 @@ export async function loadCore() {
 
     // What the view shows now.
     fault: () => str(m._mic_fault()),
+    // The English words for an error box's text, empty for any other text.
+    faultGloss: (text) => withText(text, (p) => str(m._mic_fault_gloss(p))),
     text: (field) => str(m._mic_text(field)),
     colorName: (field) => {
       const color = m._mic_color(field);
       return color < 0 ? null : str(m._mic_color_name(color));
     },
     state: (field) => m._mic_state(field),
+    // For a stale proposal: "from V_in as typed, 5.00 V; the next pass uses 10.42 V".
+    staleNote: () => str(m._mic_stale_note()),
     messages: () => {
       const lines = [];
       const count = m._mic_message_count();

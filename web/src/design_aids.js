@@ -19,7 +19,9 @@ function rowOf(cells) {
   return row;
 }
 
-// A table with its caption, a header row and rows whose first cell names the row.
+// A table with its caption, a header row and rows whose first cell names the
+// row. Each cell carries its column's title, which a narrow screen shows
+// beside it when the rows stack (page.css).
 function table(caption, columns, rows, className) {
   const element = document.createElement('table');
   element.className = className;
@@ -27,8 +29,22 @@ function table(caption, columns, rows, className) {
   element.createTHead().append(rowOf(columns.map((title) => cell('th', title, 'col'))));
   const body = element.createTBody();
   for (const row of rows) {
-    body.append(rowOf(row.map((text, i) => (i === 0 ? cell('th', text, 'row') : cell('td', text)))));
+    body.append(rowOf(row.map((text, i) => {
+      const named = i === 0 ? cell('th', text, 'row') : cell('td', text);
+      named.dataset.label = columns[i];
+      return named;
+    })));
   }
+  return element;
+}
+
+// The part stress: each figure by its meaning in words, its value beside it;
+// the figure's key (as the command line's json names it) stays on the row
+// for scripts.
+function stressTable({ caption, rows }) {
+  const element = table(caption, ['part stress', 'value'], rows.map(([, meaning, value]) => [meaning, value]),
+    'aids-stress');
+  element.tBodies[0].querySelectorAll('tr').forEach((row, i) => { row.dataset.key = rows[i][0]; });
   return element;
 }
 
@@ -71,6 +87,6 @@ export function showDesignAids(panel, aids) {
       ...suggestions(aids.senseResistors, 'aids-sense'),
       ...suggestions(aids.inductors, 'aids-inductor')),
     section('aids-part-stress', heading('Part stress'),
-      table(stress.caption, ['figure', 'meaning', 'value'], stress.rows, 'aids-stress'),
+      stressTable(stress),
       note));
 }

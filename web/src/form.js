@@ -8,6 +8,11 @@ const kPictureText =
   'two LEDs and the inductor to pin LX; the free-wheeling diode runs from LX back to the supply; ' +
   'an inset shows the LED current during PWM dimming.';
 
+// In the page End starts over rather than ending a program: its own tip.
+const kPageTips = {
+  EndeButton: 'start over with the start-up design (Back in the browser brings this design back)',
+};
+
 function place(element, row) {
   const [x, y, w, h] = row.place;
   element.style.setProperty('--x', x);
@@ -22,7 +27,8 @@ function place(element, row) {
   }
   if (row.color) element.style.color = kColors[row.color];
   if (row.background) element.style.backgroundColor = kColors[row.background];
-  if (row.tip) element.title = row.tip;
+  const tip = kPageTips[row.name] ?? row.tip;
+  if (tip) element.title = tip;
 }
 
 // A control's text as the window shows it: the copyright line ends in the

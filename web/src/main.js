@@ -14,12 +14,14 @@ async function main() {
   const separator = localeDecimalSeparator();
   const core = await loading;
   const parts = buildForm(document.getElementById('Form1'), core);
+  parts.staleNote = document.getElementById('stale-note');
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
   const spice = bindSpiceDownload(document.getElementById('spice'), core);
   // The chart follows every pass once the window has shown it (chart.js).
   const page = bindPage({
     core, parts, dialog, separator, report: document.getElementById('report'),
+    reportNote: document.getElementById('report-note'),
     aidsPanel: document.getElementById('aids'),
     afterPass: () => { chart.redraw(); spice.redraw(); },
   });

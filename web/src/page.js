@@ -7,17 +7,25 @@ import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
 
-export function bindPage({ core, parts, report, aidsPanel, dialog, separator, afterPass }) {
+export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass }) {
   const boxNames = core.fields.filter((f) => f.isBox).map((f) => f.name);
   // The message window's lines as the window is built.
   const startLines = core.layout.find((row) => row.kind === 'memo').text.split('\n');
   let passed = false;  // until the first pass the message window shows its start lines
   let ending = false;  // End moves the focus to the first box, leaving nothing
 
+  function messagesShown() {
+    return passed ? core.messages() : startLines;
+  }
+
+  // The report's date is the print's, its link the address as it is then.
+  function showPrintedReport() {
+    showReport(report, core, messagesShown(), { note: reportNote.value, link: window.location.href });
+  }
+
   function show() {
-    const messages = passed ? core.messages() : startLines;
-    showView(core, parts, messages);
-    showReport(report, core, messages);
+    showView(core, parts, messagesShown());
+    showPrintedReport();
   }
 
   // The aids follow the design a pass leaves; typing alone does not change
@@ -27,6 +35,9 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
     drawAids(core.designAids());
   }
 
+  // The link holds the design of the last pass that completed; a pass
+  // stopped by an arithmetic error leaves it. Each edit replaces the
+  // history's entry, so Back leaves the page rather than undoing a box.
   function writeLink() {
     const texts = core.tabOrder.map((i) => [core.fields[i].name, core.text(i)]);
     const url = new URL(window.location.href);
@@ -34,15 +45,19 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
     window.history.replaceState(null, '', url);
   }
 
-  function pass(run) {
+  function showFault(fault, focusAfter) {
+    if (fault) dialog.show(fault, core.faultGloss(fault), focusAfter);
+  }
+
+  function pass(run, focusAfter) {
     run();
     passed = true;
     const fault = core.fault();
+    if (!fault) writeLink();
     show();
     showAids();
-    writeLink();
     afterPass();
-    if (fault) dialog.show(fault);
+    showFault(fault, focusAfter);
     return fault;
   }
 
@@ -53,18 +68,19 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
   }
 
   // A link types its boxes in the window's tab order and leaves each one
-  // (the core's typed design); the first error is the one shown.
+  // (the core's typed design); the first error is the one shown, and a link
+  // whose design raises one stays as it was given.
   function openLink() {
     core.start(separator);
     const texts = boxTextsFromFragment(window.location.hash, boxNames, separator);
     const byBox = new Map([...texts].map(([name, text]) => [core.fieldNamed(name).index, text]));
     const fault = core.typeDesign(byBox);
     passed = byBox.size > 0;
+    if (passed && !fault) writeLink();
     show();
     showAids();
-    if (passed) writeLink();
     afterPass();
-    if (fault) dialog.show(fault);
+    showFault(fault);
   }
 
   parts.boxes.forEach((box, index) => {
@@ -81,20 +97,22 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
       if (dialog.isOpen() || dialog.contains(event.relatedTarget)) return;
       if (event.relatedTarget === null && !document.hasFocus()) return;
       if (ending) return;
-      pass(() => core.leave(index));
+      pass(() => core.leave(index), event.relatedTarget);
     });
   });
 
-  // End returns the page to the start-up design, as the program starts anew.
-  // An error that leaving the box raised on the way to End stops it there,
-  // as the window's error box takes the click.
+  // End starts over: the page returns to the start-up design, as the
+  // program starts anew, in a history entry of its own, so that Back brings
+  // the design back. An error that leaving the box raised on the way to End
+  // stops it there, as the window's error box takes the click.
   function end() {
     if (dialog.isOpen()) return;
+    const url = new URL(window.location.href);
+    const hadDesign = url.hash !== '';
+    url.hash = '';
+    if (hadDesign) window.history.pushState(null, '', url.pathname + url.search);
     start();
     showAids();
-    const url = new URL(window.location.href);
-    url.hash = '';
-    window.history.replaceState(null, '', url.pathname + url.search);
     afterPass();
     const first = parts.boxes[core.tabOrder[0]];
     ending = true;
@@ -114,6 +132,8 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
     }
   });
   window.addEventListener('hashchange', openLink);
+  window.addEventListener('beforeprint', showPrintedReport);
+  reportNote.addEventListener('input', showPrintedReport);
 
   return { openLink };
 }

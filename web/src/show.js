@@ -21,12 +21,20 @@ function showMessages(memo, lines) {
   requestAnimationFrame(() => { memo.scrollTop = memo.scrollHeight; });
 }
 
+// A state in words; a stale proposal says what it was computed from.
+export function stateInWords(core, state) {
+  if (!state) return '';
+  const name = core.stateNames[state];
+  return name === 'stale' ? `${name}: ${core.staleNote()}` : name;
+}
+
 export function showView(core, parts, messages = core.messages()) {
+  const notes = [];
   for (const field of core.fields) {
     const row = core.layout.find((r) => r.name === field.name);
     const text = core.text(field.index);
     const state = core.state(field.index);
-    const stateWords = state ? core.stateNames[state] : '';
+    const stateWords = stateInWords(core, state);
     const colour = colourOf(core, field, row);
     if (field.isBox) {
       const box = parts.boxes[field.index];
@@ -44,7 +52,13 @@ export function showView(core, parts, messages = core.messages()) {
       const name = `${field.symbol}: ${text}${stateWords ? `, ${stateWords}` : ''}`;
       output.setAttribute('aria-label', name);
       output.dataset.state = core.stateNames[state];
+      if (core.stateNames[state] === 'stale') notes.push(`${field.symbol} ${text}: ${stateWords}`);
     }
   }
+  // Under the window, so that nobody orders a part from a stale proposal
+  // without knowing.
+  const note = notes.join('; ');
+  if (parts.staleNote.textContent !== note) parts.staleNote.textContent = note;
+  parts.staleNote.hidden = note === '';
   showMessages(parts.memo, messages);
 }

@@ -5,7 +5,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { openPage, servedChromium } from './browser.mjs';
-import { messagesAsCli, readPage, selectAll, settle, statesAsCli, typeOver } from './page_driver.mjs';
+import { closeErrorDialog, messagesAsCli, readPage, selectAll, settle, statesAsCli, typeOver } from './page_driver.mjs';
 
 const kStartBoxes = { u_in: '12.00', u_led: '6.80', u_f: '0.60', i_led: '0.700', r_sense: '0.280', Lin: '47.0' };
 const kStartLines = ['Enter your design parameters into the relevant boxes and continue using ', 'TAB ', '...'];
@@ -60,6 +60,112 @@ describe('start-up and End', () => {
     await page.keyboard.up('Alt');
     await settle(page);
     assert.deepEqual(await readPage(page), start);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
+describe('history and errors', () => {
+  test('End starts over in a history entry of its own, Back brings the design back; edits replace the entry', async () => {
+    const page = await fresh('#u_in=15');
+    const entries = () => page.evaluate(() => window.history.length);
+    const before = await entries();
+    await clickInto(page, 'u_led');
+    await typeOver(page, '9.6');
+    await page.keyboard.press('Tab');
+    await settle(page);
+    const design = await readPage(page);
+    assert.match(design.hash, /u_led=9\.60&.*u_in=15\.00/);
+    assert.equal(await entries(), before, 'an edit replaces the entry');
+    assert.match(await page.$eval('#EndeButton', (button) => button.title), /start over/);
+
+    await clickInto(page, 'EndeButton');
+    assert.equal((await readPage(page)).fields.u_in.text, '12.00');
+    assert.equal(await entries(), before + 1);
+    await page.goBack();
+    await settle(page);
+    const back = await readPage(page);
+    assert.equal(back.hash, design.hash);
+    assert.deepEqual([back.fields.u_in.text, back.fields.u_led.text, back.fields.f_mic3201.text],
+      [design.fields.u_in.text, design.fields.u_led.text, design.fields.f_mic3201.text]);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('keys typed right after the Tab that raises an error go to the dialog, never into the next box', async () => {
+    const page = await fresh();
+    await clickInto(page, 'u_in');
+    await typeOver(page, '1e308');
+    // Tab and the next keys in one burst, as a fast typist sends them: the
+    // browser has them all queued before it runs the page's next task.
+    const input = await page.createCDPSession();
+    const key = (type, code, text) => input.send('Input.dispatchKeyEvent',
+      { type, code, key: text ?? code, text, windowsVirtualKeyCode: text ? text.charCodeAt(0) : 9 });
+    await Promise.all([key('keyDown', 'Tab', undefined), key('keyUp', 'Tab', undefined),
+      key('keyDown', 'Digit5', '5'), key('keyUp', 'Digit5', '5'), key('keyDown', 'Digit5', '5'), key('keyUp', 'Digit5', '5')]);
+    await settle(page);
+    const shown = await readPage(page);
+    assert.equal(shown.error, 'Gleitkommaüberlauf.');
+    assert.equal(shown.fields.Lin.text, '47.0', 'the next box untouched');
+    await page.keyboard.press('Enter');  // OK
+    await settle(page);
+    const after = await readPage(page);
+    assert.equal(after.error, null);
+    assert.equal(after.focus, 'Lin', 'the focus where Tab sent it');
+    await page.close();
+  });
+
+  test('an arithmetic error: the German text with its English words, results not reached look not computed, the link keeps the design before', async () => {
+    const page = await fresh('#u_in=15');
+    const link = (await readPage(page)).hash;
+    await clickInto(page, 'u_in');
+    await typeOver(page, '1e308');
+    await page.keyboard.press('Tab');
+    await settle(page);
+    const gloss = await page.$eval('#error-gloss', (element) => [element.hidden, element.textContent]);
+    assert.deepEqual(gloss, [false, 'floating-point overflow']);
+    assert.equal(await closeErrorDialog(page), 'Gleitkommaüberlauf.');
+    const shown = await readPage(page);
+    assert.equal(shown.hash, link, 'no link from a pass that did not complete');
+    const notComputed = await page.$$eval('#Form1 output[data-state="not computed"]', (outputs) => outputs.map((output) => {
+      const style = getComputedStyle(output);
+      return [output.id, style.backgroundColor, style.textDecorationLine];
+    }));
+    assert.ok(notComputed.length > 0, 'results the pass did not reach');
+    for (const [id, background, decoration] of notComputed) {
+      assert.deepEqual([background, decoration], ['rgb(212, 212, 212)', 'line-through'], id);
+    }
+    await page.close();
+  });
+});
+
+describe('a stale proposal', () => {
+  test('L_1MHz from the V_in typed before the pass raised it: the numbers stay, its state and a note say so', async () => {
+    const page = await fresh('#u_led=9.6&i_led=0.35');
+    await clickInto(page, 'u_in');
+    await typeOver(page, '5');
+    await page.keyboard.press('Tab');
+    await settle(page);
+    const shown = await readPage(page);
+    assert.equal(shown.fields.u_in.text, '10.42');
+    assert.equal(shown.fields.L_calc.state, 'stale');
+    const note = 'from V_in as typed, 5.00 V; the next pass uses 10.42 V';
+    const told = await page.evaluate(() => [document.getElementById('stale-note').textContent,
+      document.getElementById('stale-note').hidden, document.getElementById('L_calc').getAttribute('aria-label')]);
+    assert.deepEqual(told, [`L_1MHz ${shown.fields.L_calc.text}: stale: ${note}`, false,
+      `L_1MHz: ${shown.fields.L_calc.text}, stale: ${note}`]);
+    if (process.env.MIC_CLI) {
+      const cli = JSON.parse(execFileSync(process.env.MIC_CLI,
+        ['--u_led', '9.6', '--i_led', '0.35', '--u_in', '5', '--format', 'json'], { encoding: 'utf8' }));
+      assert.equal(cli.fields.L_calc.text, shown.fields.L_calc.text, 'the same number as the command line');
+      assert.equal(cli.fields.L_calc.state, 'stale');
+    }
+    // Enter: the next pass proposes from 10.42 V, no longer stale.
+    await clickInto(page, 'u_in');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal((await readPage(page)).fields.L_calc.state, 'normal');
+    assert.equal(await page.$eval('#stale-note', (element) => element.hidden), true);
     assert.deepEqual(page.problems, []);
     await page.close();
   });

@@ -25,7 +25,8 @@ function cliParts(boxes) {
 function readAids(page) {
   return page.evaluate(() => {
     const rows = (selector) => [...document.querySelectorAll(`#aids ${selector} tbody tr`)]
-      .map((row) => [...row.children].map((cell) => cell.textContent));
+      .map((row) => [row.dataset.key, ...[...row.children].map((cell) => cell.textContent)])
+      .map((texts) => texts.filter((text) => text !== undefined));
     return {
       notComputed: [...document.querySelectorAll('#aids .aids-not-computed')].map((p) => p.textContent),
       sense: rows('.aids-sense'),
@@ -54,6 +55,7 @@ function assertSameAsCli(shown, boxes) {
   assert.deepEqual(shown.sense, suggestionRows(parts.standard_values.r_sense, 'r_sense'));
   assert.deepEqual(shown.inductor, suggestionRows(parts.standard_values.Lin, 'Lin'));
   const stress = Object.values(parts.part_stress).flatMap((part) => Object.values(part).map((f) => f.text));
+  // Each figure by its meaning, its value beside it, its key on the row.
   assert.deepEqual(shown.stress.map((row) => row[2]), stress);
   assert.deepEqual(shown.stress.at(-1).slice(0, 2), ['efficiency_estimate', 'efficiency estimate from conduction losses only']);
 }

@@ -69,7 +69,9 @@ test('the page builds exactly the controls of the core\'s layout table, each as 
     // start-up that is the table's.
     assert.equal(shown.color, row.color ? rgb(row.color) : '', `${what}text colour`);
     assert.equal(shown.background, row.background ? rgb(row.background) : '', `${what}background`);
-    assert.equal(shown.tip, row.tip ?? '', `${what}tool tip`);
+    // End starts over in the page, and says so; every other tip is the table's.
+    if (row.name === 'EndeButton') assert.match(shown.tip, /start over/, `${what}tool tip`);
+    else assert.equal(shown.tip, row.tip ?? '', `${what}tool tip`);
     if (row.accessibleName) assert.equal(shown.ariaLabel, row.accessibleName, `${what}name`);
     if (row.labels) assert.equal(shown.labelFor, row.labels, `${what}caption of`);
     if (row.field) assert.equal(shown.name, row.field, `${what}field`);
