@@ -11,6 +11,7 @@ set(core_test_sources
   part_stress_test.cpp
   design_aids_test.cpp
   design_session_test.cpp
+  tolerance_test.cpp
   json_string_test.cpp
 )
 list(TRANSFORM core_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
