@@ -93,6 +93,7 @@ public:
     long long Run(long long designs);
     bool Finished() const { return done_ >= request_.count; }
     long long Done() const { return done_; }
+    long long PassesRun() const { return designer_.PassesRun(); }
     TMonteCarloResult Result() const;
 
 private:

@@ -107,13 +107,42 @@ std::string FigureText(int figure, double value) {
 }
 
 const TBoxDesign& TBoxDesigner::Design(const TDesignPoint& point) {
-    TBoxTexts typed;
-    for (int i = 0; i < kInputBoxCount; ++i) {
-        const auto box = static_cast<TField>(i);
-        texts_[i] = FormatFloat(PatternOf(box, point[i]), point[i]);  // as the box shows it
-        typed[i] = texts_[i];
+    // Enough kept sessions for the corners of nine quantities and the
+    // repeats of Monte Carlo's typed values; beyond, designs are typed whole.
+    constexpr std::size_t kKeptPerLevel = 2048;
+    for (int k = 0; k < kInputBoxCount; ++k) {
+        const TField box = kBoxTabOrder[k];
+        const int i = static_cast<int>(box);
+        texts_[k] = FormatFloat(PatternOf(box, point[i]), point[i]);  // as the box shows it
     }
-    session_.TypeDesign(typed, TChipConstants{point[6], point[7], point[8]});
+    // The deepest kept session: the chip's bits, then the texts typed so far.
+    int from = 0;  // boxes typed in the kept session
+    key_.assign(reinterpret_cast<const char*>(&point[6]), 3 * sizeof(double));
+    const TDesignSession* deepest = nullptr;
+    std::array<std::size_t, kInputBoxCount - 1> keyLength{};
+    for (int k = 0; k < kInputBoxCount - 1; ++k) {
+        key_ += texts_[k];
+        key_ += '\n';
+        keyLength[k] = key_.size();
+        if (from == k) {
+            const auto found = prefixes_[k].find(key_);
+            if (found != prefixes_[k].end()) {
+                deepest = &found->second;
+                from = k + 1;
+            }
+        }
+    }
+    if (deepest)
+        session_ = *deepest;
+    else
+        session_.RestartOnChip(TChipConstants{point[6], point[7], point[8]});
+    for (int k = from; k < kInputBoxCount; ++k) {
+        session_.Type(kBoxTabOrder[k], texts_[k]);
+        session_.Leave(kBoxTabOrder[k]);
+        ++passes_;
+        if (k < kInputBoxCount - 1 && prefixes_[k].size() < kKeptPerLevel)
+            prefixes_[k].emplace(key_.substr(0, keyLength[k]), session_);
+    }
     ++typed_;
 
     design_.fault = session_.LastFault();
@@ -222,6 +251,7 @@ public:
             Refine(range.min, f, -1);
         }
         result.designsTyped = designer_.DesignsTyped();
+        result.passesRun = designer_.PassesRun();
         return result;
     }
 

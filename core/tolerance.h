@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -92,7 +93,11 @@ struct TBoxDesign {
     TFigures figures{};
 };
 
-// Types the designs of the box, one after another, on one session.
+// Types the designs of the box, one after another, on one session. A design
+// is what TDesignSession::TypeDesign leaves for the six texts on the point's
+// chip; the session after the first few boxes is kept, keyed by the chip and
+// those texts, so that a design sharing them goes on from a copy of it: the
+// same events from the same state, with fewer passes.
 class TBoxDesigner {
 public:
     // The point's values as their boxes show them (the texts typed).
@@ -104,6 +109,8 @@ public:
     // without the closing prompt. Types the design again, box by box.
     std::vector<std::string> Findings(const TDesignPoint& point);
     long long DesignsTyped() const { return typed_; }
+    // Boxes typed and left (each a pass): six per design typed whole.
+    long long PassesRun() const { return passes_; }
 
 private:
     TDesignSession session_;
@@ -111,6 +118,10 @@ private:
     TBoxDesign design_;
     TDesignSession replay_;
     long long typed_ = 0;
+    long long passes_ = 0;
+    // The session after the first k + 1 boxes in tab order, by key.
+    std::array<std::unordered_map<std::string, TDesignSession>, kInputBoxCount - 1> prefixes_;
+    std::string key_;
 };
 
 // A design the checks replaced or flagged, or whose pass failed: a finding.
@@ -143,6 +154,7 @@ struct TWorstCase {
     std::array<TFigureRange, kFigureCount> ranges{};
     std::vector<TFinding> failingCorners;
     long long designsTyped = 0;
+    long long passesRun = 0;
 };
 
 // Every corner of the box, then from each figure's extreme corner a search

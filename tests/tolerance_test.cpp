@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "messages.h"
 #include "monte_carlo.h"
@@ -84,6 +85,53 @@ TEST(RandomStream, SameSeedSameBitsInEveryBuild) {
     const TWorstCase worstCase = ComputeWorstCase(nominal, WhiteLedSpreads(nominal));
     TMonteCarloRequest request{2000, 99, TDistribution::Normal, {FrequencyBand()}};
     EXPECT_EQ(6354485182453293188ull, RunMonteCarlo(worstCase, request).hash);
+}
+
+// A design of the box is the session's typed design of the same texts on the
+// same chip, whether it is typed whole or goes on from a kept session.
+TEST(BoxDesigner, EqualsTheTypedDesign) {
+    TBoxDesigner designer;
+    TRandomStream random(11);
+    const TDesignPoint nominal = WhiteLeds();
+    std::vector<TDesignPoint> points;
+    for (int i = 0; i < 60; ++i) {
+        TDesignPoint p = nominal;
+        // Few values per box, so that designs share their first boxes.
+        p[static_cast<int>(Q::V_led_total)] = 9 + 0.6 * static_cast<int>(3 * random.Uniform());
+        p[static_cast<int>(Q::R_sense)] = i % 7 ? 0.56 : 0.3;  // replaced: outside its band
+        p[static_cast<int>(Q::V_in)] = 9 + 6 * random.Uniform();
+        p[static_cast<int>(Q::L)] = i % 5 ? 68 : 1.0;
+        p[static_cast<int>(Q::V_sense_high)] = i % 3 ? 0.215 : 0.225;
+        points.push_back(p);
+    }
+    TDesignPoint faulting = nominal;  // V_in + V_f - V_switch is 0: a zero divide
+    faulting[static_cast<int>(Q::I_led)] = 1;
+    faulting[static_cast<int>(Q::V_in)] = -0.3;
+    faulting[static_cast<int>(Q::V_f)] = 0.6;
+    points.push_back(faulting);
+    points.push_back(faulting);
+    for (const TDesignPoint& p : points) {
+        const TBoxDesign d = designer.Design(p);
+        TDesignSession typed;
+        std::array<std::string, kInputBoxCount> texts;
+        TBoxTexts boxes;
+        for (int i = 0; i < kInputBoxCount; ++i) {
+            texts[i] = FieldText(static_cast<TField>(i), p[i]);
+            boxes[i] = texts[i];
+        }
+        typed.TypeDesign(boxes, TChipConstants{p[6], p[7], p[8]});
+        const TDesignSession& mine = designer.Session();
+        EXPECT_EQ(typed.LastFault(), mine.LastFault());
+        EXPECT_EQ(typed.FirstFault(), mine.FirstFault());
+        EXPECT_EQ(typed.ChecksObjected(), d.objected);
+        for (int f = 0; f < kFieldCount; ++f) {
+            const auto field = static_cast<TField>(f);
+            EXPECT_EQ(typed.View().Text(field), mine.View().Text(field)) << FieldName(field);
+            EXPECT_EQ(typed.StateSinceTyped(field), mine.StateSinceTyped(field)) << FieldName(field);
+        }
+        EXPECT_TRUE(std::ranges::equal(typed.View().Messages(), mine.View().Messages()));
+    }
+    EXPECT_FALSE(designer.Design(faulting).computed);
 }
 
 // The maximum of the switching frequency lies inside the LED voltage's
