@@ -144,6 +144,14 @@ std::pair<double, double> ReadYRange(std::string_view text) {
     return {low, high};
 }
 
+long long ReadCount(std::string_view option, std::string_view text, long long low, long long high) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        Fail(option, text, "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return value;
+}
+
 // Checks that need every option read first.
 void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::string_view>& given,
                    const std::vector<std::string>& sweepTexts) {
@@ -163,8 +171,17 @@ void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::s
     if (o.logY && o.chart.empty()) throw TUsageError("--log-y: needs --chart");
     if (o.yRange && o.logY && o.yRange->first <= 0)
         Fail("--y-range", given.at("--y-range"), "a logarithmic axis needs MIN above 0");
-    if (!o.chart.empty() && o.sweeps.size() != 1)
+    if (!o.chart.empty() && o.sweeps.size() != 1 && o.monteCarlo == 0)
         Fail("--chart", o.chart, "a chart needs exactly one --sweep");
+    const bool study = o.worstCase || o.monteCarlo > 0;
+    if (study && !o.sweeps.empty()) throw TUsageError("--worst-case and --monte-carlo: not with --sweep");
+    if (!study && !o.tolerances.empty())
+        Fail("--tolerance", o.tolerances[0], "needs --worst-case or --monte-carlo");
+    if (study && o.tolerances.empty()) throw TUsageError("--worst-case and --monte-carlo: need a --tolerance");
+    for (const std::string_view option : {"--seed", "--distribution", "--yield"})
+        if (o.monteCarlo == 0 && given.contains(option)) Fail(option, given.at(option), "needs --monte-carlo");
+    if (!o.chart.empty() && o.monteCarlo > 0)
+        Fail("--chart", o.chart, "a histogram chart of Monte Carlo is not drawn yet");
     for (const std::string_view option : {"--plot", "--size", "--y-range"})
         if (o.chart.empty() && given.contains(option)) Fail(option, given.at(option), "needs --chart");
 }
@@ -225,7 +242,7 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
         }
         // A box is one option whatever name it is given by.
         const std::string_view key = option ? option->name : FieldName(field);
-        if (key != "--sweep" && !given.emplace(key, value).second)
+        if (key != "--sweep" && key != "--tolerance" && !given.emplace(key, value).second)
             Fail(name, value, option ? std::string(name) + " is given twice"
                                      : "the box " + std::string(Facts(field).symbol) + " is given a value twice");
 
@@ -256,6 +273,17 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
             case TOptionId::LogY: o.logY = true; break;
             case TOptionId::Strict: o.strict = true; break;
             case TOptionId::Parts: o.parts = true; break;
+            case TOptionId::Tolerance: o.tolerances.emplace_back(value); break;
+            case TOptionId::WorstCase: o.worstCase = true; break;
+            case TOptionId::MonteCarlo: o.monteCarlo = ReadCount(name, value, 1, 100000000); break;
+            case TOptionId::Seed:
+                o.seed = static_cast<unsigned long long>(ReadCount(name, value, 0, 1LL << 62));
+                break;
+            case TOptionId::Distribution:
+                if (value != "uniform" && value != "normal") Fail(name, value, "expected uniform or normal");
+                o.normal = value == "normal";
+                break;
+            case TOptionId::Yield: o.yield = value; break;
             case TOptionId::Help:
             case TOptionId::Version: break;
         }

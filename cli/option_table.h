@@ -7,7 +7,10 @@
 #include <span>
 #include <string_view>
 
-enum class TOptionId { Sweep, Format, Parts, Chart, Plot, Size, YRange, LogY, Strict, Help, Version };
+enum class TOptionId {
+    Sweep, Format, Parts, Chart, Plot, Size, YRange, LogY, Strict, Help, Version,
+    Tolerance, WorstCase, MonteCarlo, Seed, Distribution, Yield,
+};
 
 struct TOption {
     TOptionId id;
