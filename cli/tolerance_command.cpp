@@ -191,7 +191,9 @@ void WorstCaseText(const TWorstCase& wc, std::string& out) {
                       FigureText(f, r.min.value).c_str(), r.min.objected ? "*" : " ",
                       wc.nominalDesign.computed ? FigureText(f, wc.nominalDesign.figures[f]).c_str() : "-",
                       FigureText(f, r.max.value).c_str(), r.max.objected ? "*" : " ");
-        out += line;
+        std::string_view shown = line;
+        while (shown.ends_with(' ') || shown.ends_with('\n')) shown.remove_suffix(1);
+        out.append(shown).append("\n");
         out += "      min at " + DescribePoint(r.min.at, wc.tolerances) + "\n";
         out += "      max at " + DescribePoint(r.max.at, wc.tolerances) + "\n";
     }

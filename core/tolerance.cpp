@@ -184,8 +184,13 @@ std::vector<std::string> TBoxDesigner::Findings(const TDesignPoint& point) {
         const auto shown = replay_.View().Messages();
         if (replaced.any()) passes.push_back({replaced, {shown.begin(), shown.end()}});
     }
-    for (TField box : kBoxTabOrder)
+    for (TField box : kBoxTabOrder) {
+        if (!replay_.GivenAnotherValue(box)) continue;
+        const int i = static_cast<int>(box);
+        add(std::string(Facts(box).symbol) + " " + FormatFloat(PatternOf(box, point[i]), point[i]) +
+            " typed, " + replay_.View().Text(box) + " used");
         if (const TClamp* clamp = replay_.ExitClampOf(box)) add(clamp->why);
+    }
     std::bitset<kInputBoxCount> kept;
     for (int b = 0; b < kInputBoxCount; ++b) kept[b] = replay_.GivenAnotherValue(static_cast<TField>(b));
     for (const auto& [replaced, passLines] : passes)

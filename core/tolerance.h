@@ -103,8 +103,8 @@ public:
     // The point's values as their boxes show them (the texts typed).
     const TBoxDesign& Design(const TDesignPoint& point);
     const TDesignSession& Session() const { return session_; }
-    // What the checks said of the design at a point: the limit of each box
-    // that applied one on leaving, the lines of each pass that gave a typed
+    // What the checks said of the design at a point: each box given another
+    // value ("V_in 10.80 typed, 11.02 used") and the limit it applied on leaving, the lines of each pass that gave a typed
     // box the value it keeps, then the last pass's lines; each line once,
     // without the closing prompt. Types the design again, box by box.
     std::vector<std::string> Findings(const TDesignPoint& point);
