@@ -180,8 +180,8 @@ void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::s
     if (study && o.tolerances.empty()) throw TUsageError("--worst-case and --monte-carlo: need a --tolerance");
     for (const std::string_view option : {"--seed", "--distribution", "--yield"})
         if (o.monteCarlo == 0 && given.contains(option)) Fail(option, given.at(option), "needs --monte-carlo");
-    if (!o.chart.empty() && o.monteCarlo > 0)
-        Fail("--chart", o.chart, "a histogram chart of Monte Carlo is not drawn yet");
+    if (!o.chart.empty() && o.monteCarlo > 0 && o.plot.size() > 1)
+        Fail("--plot", given.at("--plot"), "a histogram shows one result");
     for (const std::string_view option : {"--plot", "--size", "--y-range"})
         if (o.chart.empty() && given.contains(option)) Fail(option, given.at(option), "needs --chart");
 }

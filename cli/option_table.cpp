@@ -57,7 +57,9 @@ constexpr std::array<TOption, 17> kOptions{{
      "with the pass's lines"},
     {TOptionId::MonteCarlo, "--monte-carlo", "", "N",
      "N designs drawn inside the spreads: the yield, and each\n"
-     "figure's mean, sigma and 1/5/50/95/99 % points"},
+     "figure's mean, sigma and 1/5/50/95/99 % points; with\n"
+     "--chart FILE a histogram of the first --plot result\n"
+     "(default f_mic3201)"},
     {TOptionId::Seed, "--seed", "", "S", "the generator's seed (default 1): same seed, same designs"},
     {TOptionId::Distribution, "--distribution", "", "KIND",
      "uniform (default), or normal: half the spread is 3 sigma,\n"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "box_value.h"
+#include "chart_loader.h"
 #include "design_run.h"
 #include "field_names.h"
 #include "json_string.h"
@@ -378,6 +379,48 @@ void MonteCarloJson(const TMonteCarloResult& mc, const TMonteCarloRequest& reque
     out += "]}}\n";
 }
 
+// The histogram of one result as a chart of the sweeps' kind: the count of
+// designs per bin over the figure, drawn as steps (each bin's two edges).
+TChartRequest Histogram(const TCliOptions& options, const TMonteCarloResult& mc, const TMonteCarloRequest& request,
+                        const TTolerances& t) {
+    const TField field = options.plot.empty() ? TField::f_mic3201 : options.plot.front();
+    const int f = static_cast<int>(field) - kInputBoxCount;
+    const TFigureStatistics& s = mc.figures[f];
+    TChartRequest chart;
+    chart.path = options.chart;
+    chart.width = options.width;
+    chart.height = options.height;
+    chart.logY = options.logY;
+    if (options.yRange) {
+        chart.fixedY = true;
+        chart.yMin = options.yRange->first;
+        chart.yMax = options.yRange->second;
+    }
+    char subtitle[200];
+    std::snprintf(subtitle, sizeof subtitle, "%lld designs, %s, seed %llu; yield %.2f %%; ", mc.count,
+                  request.distribution == TDistribution::Normal ? "normal" : "uniform",
+                  static_cast<unsigned long long>(request.seed), 100 * mc.Yield());
+    chart.subtitle = subtitle + SpreadsInWords(t);
+    chart.xName = std::string(Facts(field).symbol);
+    chart.xMeaning = std::string(Facts(field).meaning);
+    chart.xUnit = std::string(Facts(field).unit);
+    constexpr int kMerged = 4;  // 64 bars: readable at any size
+    TChartSeries counts{"designs", "designs per bin", "", {}};
+    const double width = (s.histogramHigh - s.histogramLow) / kHistogramBins * kMerged;
+    for (int bin = 0; bin < kHistogramBins; bin += kMerged) {
+        long long count = 0;
+        for (int k = 0; k < kMerged; ++k) count += s.histogram.empty() ? 0 : s.histogram[bin + k];
+        const double left = s.histogramLow + (bin / kMerged) * width;
+        for (double x : {left, left + width}) {
+            chart.x.push_back(x);
+            counts.y.push_back(static_cast<double>(count));
+            chart.marks.push_back(TPointMark::None);
+        }
+    }
+    chart.series.push_back(std::move(counts));
+    return chart;
+}
+
 }  // namespace
 
 TTolerances ReadTolerances(const std::vector<std::string>& given, const TDesignPoint& nominal) {
@@ -437,6 +480,14 @@ int PrintToleranceStudy(const TCliOptions& options) {
                                        options.normal ? TDistribution::Normal : TDistribution::Uniform,
                                        ReadYield(options.yield, wc)};
             const TMonteCarloResult mc = RunMonteCarlo(wc, request);
+            if (!options.chart.empty()) {
+                if (const std::string error = DrawChart(Histogram(options, mc, request, tolerances));
+                    !error.empty()) {
+                    std::fprintf(stderr, "mic3201calc-cli: %s\n", error.c_str());
+                    return 1;
+                }
+                if (!options.format) return 0;  // as a sweep's chart: stdout only when asked
+            }
             if (format == TFormat::Text) MonteCarloText(mc, request, tolerances, out);
             else if (format == TFormat::Csv) MonteCarloCsv(mc, out);
             else MonteCarloJson(mc, request, tolerances, out);
