@@ -134,6 +134,23 @@ TEST(BoxDesigner, EqualsTheTypedDesign) {
     EXPECT_FALSE(designer.Design(faulting).computed);
 }
 
+// A design on another chip computes with its constants; the next design
+// typed without one is back on the typical chip the window always uses.
+TEST(BoxDesigner, ChipConstantsHoldForOneDesignOnly) {
+    TDesignSession session;
+    TBoxTexts texts;
+    texts[static_cast<int>(TField::i_led)] = "0.35";
+    texts[static_cast<int>(TField::r_sense)] = "0.56";
+    session.TypeDesign(texts, TChipConstants{0.235, 0.17, 0.4});
+    EXPECT_DOUBLE_EQ(0.2025 / 0.56, session.State().I_led_actual);
+    EXPECT_DOUBLE_EQ(0.4 * 0.35, session.State().V_switch);
+    session.TypeDesign(texts);
+    EXPECT_EQ(TDesignState{}.V_sense_high, session.State().V_sense_high);
+    EXPECT_EQ(TDesignState{}.R_switch, session.State().R_switch);
+    EXPECT_DOUBLE_EQ(0.1975 / 0.56, session.State().I_led_actual);
+    EXPECT_DOUBLE_EQ(0.3 * 0.35, session.State().V_switch);
+}
+
 // The maximum of the switching frequency lies inside the LED voltage's
 // spread (the on- and off-voltages trade against each other); the search
 // finds the largest of every value the box can show.
