@@ -129,7 +129,10 @@ TEST(BoxDesigner, EqualsTheTypedDesign) {
             EXPECT_EQ(typed.View().Text(field), mine.View().Text(field)) << FieldName(field);
             EXPECT_EQ(typed.StateSinceTyped(field), mine.StateSinceTyped(field)) << FieldName(field);
         }
-        EXPECT_TRUE(std::ranges::equal(typed.View().Messages(), mine.View().Messages()));
+        {
+            const auto a = typed.View().Messages(), b = mine.View().Messages();
+            EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+        }
     }
     EXPECT_FALSE(designer.Design(faulting).computed);
 }
