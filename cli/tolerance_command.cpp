@@ -124,18 +124,18 @@ std::vector<TYieldLimit> ReadYield(std::string_view text, const TWorstCase& wc) 
                 figure = f;
         if (!figure) Fail("--yield", text, QuotedArgument(name) + " is no result or part stress figure");
         if (limits.size() == kMaxYieldLimits) Fail("--yield", text, "too many limits");
-        std::string_view spec = item.substr(equals + 1);
-        if (spec.ends_with('%')) {
-            spec.remove_suffix(1);
-            StripPlusMinus(spec);
-            const std::optional<double> percent = Number(spec);
+        std::string_view limitText = item.substr(equals + 1);
+        if (limitText.ends_with('%')) {
+            limitText.remove_suffix(1);
+            StripPlusMinus(limitText);
+            const std::optional<double> percent = Number(limitText);
             if (!percent || *percent < 0) Fail("--yield", text, "a percentage must be a number of 0 or more");
             limits.push_back(LimitByPercent(*figure, *percent, wc));
         } else {
-            const std::size_t colon = spec.find(':');
+            const std::size_t colon = limitText.find(':');
             if (colon == std::string_view::npos) Fail("--yield", text, "expected NAME=±x% or NAME=MIN:MAX");
-            const double low = FigureValue("--yield", text, *figure, spec.substr(0, colon));
-            const double high = FigureValue("--yield", text, *figure, spec.substr(colon + 1));
+            const double low = FigureValue("--yield", text, *figure, limitText.substr(0, colon));
+            const double high = FigureValue("--yield", text, *figure, limitText.substr(colon + 1));
             if (low > high) Fail("--yield", text, "a limit has its minimum above its maximum");
             limits.push_back({*figure, low, high});
         }
@@ -435,19 +435,19 @@ TTolerances ReadTolerances(const std::vector<std::string>& given, const TDesignP
                  QuotedArgument(name) + " is no box nor V_sense_high, V_sense_low or R_switch");
         const int i = static_cast<int>(*q);
         if (tolerances[i]) Fail("--tolerance", whole, std::string(Facts(*q).symbol) + " is given a spread twice");
-        std::string_view spec = std::string_view(whole).substr(equals + 1);
+        std::string_view spreadText = std::string_view(whole).substr(equals + 1);
         TSpreadOrError spread;
-        if (const std::size_t colon = spec.find(':'); colon != std::string_view::npos) {
-            spread = SpreadByRange(nominal[i], QuantityValue("--tolerance", whole, *q, spec.substr(0, colon)),
-                                   QuantityValue("--tolerance", whole, *q, spec.substr(colon + 1)));
-        } else if (spec.ends_with('%')) {
-            spec.remove_suffix(1);
-            StripPlusMinus(spec);
-            const std::optional<double> percent = Number(spec);
+        if (const std::size_t colon = spreadText.find(':'); colon != std::string_view::npos) {
+            spread = SpreadByRange(nominal[i], QuantityValue("--tolerance", whole, *q, spreadText.substr(0, colon)),
+                                   QuantityValue("--tolerance", whole, *q, spreadText.substr(colon + 1)));
+        } else if (spreadText.ends_with('%')) {
+            spreadText.remove_suffix(1);
+            StripPlusMinus(spreadText);
+            const std::optional<double> percent = Number(spreadText);
             if (!percent) Fail("--tolerance", whole, "expected ±x%, ±x or MIN:MAX");
             spread = SpreadByPercent(nominal[i], *percent);
-        } else if (StripPlusMinus(spec)) {
-            spread = SpreadByDeviation(nominal[i], QuantityValue("--tolerance", whole, *q, spec));
+        } else if (StripPlusMinus(spreadText)) {
+            spread = SpreadByDeviation(nominal[i], QuantityValue("--tolerance", whole, *q, spreadText));
         } else {
             Fail("--tolerance", whole, "expected ±x%, ±x or MIN:MAX");
         }
