@@ -163,6 +163,14 @@ double ReadDelay(std::string_view text) {
     return us;
 }
 
+long long ReadCount(std::string_view option, std::string_view text, long long low, long long high) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        Fail(option, text, "expected a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return value;
+}
+
 // Checks that need every option read first.
 void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::string_view>& given,
                    const std::vector<std::string>& sweepTexts) {
@@ -185,12 +193,23 @@ void CheckTogether(const TCliOptions& o, const std::map<std::string_view, std::s
     if (o.logY && o.chart.empty()) throw TUsageError("--log-y: needs --chart");
     if (o.yRange && o.logY && o.yRange->first <= 0)
         Fail("--y-range", given.at("--y-range"), "a logarithmic axis needs MIN above 0");
-    if (!o.chart.empty() && o.sweeps.size() != 1 && !o.simulate)
-        Fail("--chart", o.chart, "a chart needs exactly one --sweep, or --simulate");
+    if (!o.chart.empty() && o.sweeps.size() != 1 && !o.simulate && o.monteCarlo == 0)
+        Fail("--chart", o.chart, "a chart needs exactly one --sweep, or --simulate, or --monte-carlo");
     if (o.simulate && !o.chart.empty())
         for (const std::string_view option : {"--plot", "--y-range", "--log-y"})
             if (given.contains(option))
                 Fail(option, given.at(option), "the simulation's chart shows the LED current and the LX voltage");
+    const bool study = o.worstCase || o.monteCarlo > 0;
+    if (study && !o.sweeps.empty()) throw TUsageError("--worst-case and --monte-carlo: not with --sweep");
+    if (study && (!o.spice.empty() || o.simulate || o.delay))
+        throw TUsageError("--worst-case and --monte-carlo: not with --spice, --simulate or --delay");
+    if (!study && !o.tolerances.empty())
+        Fail("--tolerance", o.tolerances[0], "needs --worst-case or --monte-carlo");
+    if (study && o.tolerances.empty()) throw TUsageError("--worst-case and --monte-carlo: need a --tolerance");
+    for (const std::string_view option : {"--seed", "--distribution", "--yield"})
+        if (o.monteCarlo == 0 && given.contains(option)) Fail(option, given.at(option), "needs --monte-carlo");
+    if (!o.chart.empty() && o.monteCarlo > 0 && o.plot.size() > 1)
+        Fail("--plot", given.at("--plot"), "a histogram shows one result");
     for (const std::string_view option : {"--plot", "--size", "--y-range"})
         if (o.chart.empty() && given.contains(option)) Fail(option, given.at(option), "needs --chart");
 }
@@ -251,7 +270,7 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
         }
         // A box is one option whatever name it is given by.
         const std::string_view key = option ? option->name : FieldName(field);
-        if (key != "--sweep" && !given.emplace(key, value).second)
+        if (key != "--sweep" && key != "--tolerance" && !given.emplace(key, value).second)
             Fail(name, value, option ? std::string(name) + " is given twice"
                                      : "the box " + std::string(Facts(field).symbol) + " is given a value twice");
 
@@ -288,6 +307,19 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
                 break;
             case TOptionId::Simulate: o.simulate = true; break;
             case TOptionId::Delay: o.delay = ReadDelay(value); break;
+}
+
+            case TOptionId::Tolerance: o.tolerances.emplace_back(value); break;
+            case TOptionId::WorstCase: o.worstCase = true; break;
+            case TOptionId::MonteCarlo: o.monteCarlo = ReadCount(name, value, 1, 100000000); break;
+            case TOptionId::Seed:
+                o.seed = static_cast<unsigned long long>(ReadCount(name, value, 0, 1LL << 62));
+                break;
+            case TOptionId::Distribution:
+                if (value != "uniform" && value != "normal") Fail(name, value, "expected uniform or normal");
+                o.normal = value == "normal";
+                break;
+            case TOptionId::Yield: o.yield = value; break;
             case TOptionId::Help:
             case TOptionId::Version: break;
         }

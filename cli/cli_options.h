@@ -35,6 +35,14 @@ struct TCliOptions {
     std::string spice;                // the deck file, empty for none
     bool simulate = false;            // run ngspice on the deck
     std::optional<double> delay;      // the loop delay, µs
+    // The tolerance study: spreads as given (NAME=SPREAD), read once the
+    // design's own values are known (tolerance_command.h).
+    std::vector<std::string> tolerances;
+    bool worstCase = false;
+    long long monteCarlo = 0;  // designs to draw, 0 for none
+    unsigned long long seed = 1;
+    bool normal = false;       // --distribution normal
+    std::string yield;         // --yield as given
 
     TFormat OutputFormat() const {
         return format.value_or(sweeps.empty() ? TFormat::Text : TFormat::Csv);

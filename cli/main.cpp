@@ -8,6 +8,7 @@
 #include "cli_options.h"
 #include "commands.h"
 #include "help_text.h"
+#include "tolerance_command.h"
 
 int main(int argc, char* argv[]) {
     // Past a file size limit (ulimit -f) a write then fails instead of
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     }
     if (options.help) return PrintText(HelpText());
     if (options.version) return PrintText(VersionText());
+    if (options.worstCase || options.monteCarlo > 0) return PrintToleranceStudy(options);
     if (options.sweeps.empty()) return PrintDesign(options);
     if (!options.chart.empty()) return DrawSweepChart(options);
     return PrintSweep(options);

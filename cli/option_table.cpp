@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<TOption, 14> kOptions{{
+constexpr std::array<TOption, 20> kOptions{{
     {TOptionId::Format, "--format", "", "FORMAT",
      "text (default for one design): an aligned table;\n"
      "csv (default for sweeps): a header and one row per design;\n"
@@ -44,6 +44,31 @@ constexpr std::array<TOption, 14> kOptions{{
      "points the checks accepted; points outside are drawn at\n"
      "the edge with an arrow)"},
     {TOptionId::LogY, "--log-y", "", "", "logarithmic y axes"},
+    {TOptionId::Tolerance, "--tolerance", "", "NAME=SPREAD",
+     "a spread of a box or of the chip's V_sense_high,\n"
+     "V_sense_low or R_switch: 1%, ±20% (or +-20%), ±0.01\n"
+     "(absolute), or MIN:MAX (units as for the box); the\n"
+     "design's values stay the nominal point. Repeatable."},
+    {TOptionId::WorstCase, "--worst-case", "", "",
+     "every figure's min, nominal and max over the spreads and\n"
+     "the design that sets each (every corner, then a search\n"
+     "inside for figures that turn, such as f_mic3201 in\n"
+     "V_led_total); corners the checks corrected are listed\n"
+     "with the pass's lines"},
+    {TOptionId::MonteCarlo, "--monte-carlo", "", "N",
+     "N designs drawn inside the spreads: the yield, and each\n"
+     "figure's mean, sigma and 1/5/50/95/99 % points; with\n"
+     "--chart FILE a histogram of the first --plot result\n"
+     "(default f_mic3201)"},
+    {TOptionId::Seed, "--seed", "", "S", "the generator's seed (default 1): same seed, same designs"},
+    {TOptionId::Distribution, "--distribution", "", "KIND",
+     "uniform (default), or normal: half the spread is 3 sigma,\n"
+     "cut off at its ends"},
+    {TOptionId::Yield, "--yield", "", "LIMITS",
+     "what a design must meet, comma-separated: NAME=±x% (for\n"
+     "i_led_actual around I_led, else around the nominal\n"
+     "figure) or NAME=MIN:MAX; default f_mic3201=20k:1M. A\n"
+     "design the checks correct or that fails always fails."},
     {TOptionId::Strict, "--strict", "", "",
      "exit status 3 when a check replaced, flagged or marked\n"
      "a value out of range (in a sweep: in any row)"},

@@ -8,7 +8,8 @@
 #include <string_view>
 
 enum class TOptionId {
-    Sweep, Format, Parts, Chart, Plot, Size, YRange, LogY, Strict, Spice, Simulate, Delay, Help, Version
+    Sweep, Format, Parts, Chart, Plot, Size, YRange, LogY, Strict, Spice, Simulate, Delay, Help, Version,
+    Tolerance, WorstCase, MonteCarlo, Seed, Distribution, Yield,
 };
 
 struct TOption {

@@ -40,3 +40,8 @@ add_subdirectory(web)
 add_executable(pass_timing bench/pass_timing.cpp)
 target_link_libraries(pass_timing PRIVATE mic3201core)
 target_link_options(pass_timing PRIVATE -sENVIRONMENT=node,web -sSINGLE_FILE=1)
+
+# Monte Carlo of the tolerance study, timed as natively (bench/tolerance_timing.cpp).
+add_executable(tolerance_timing bench/tolerance_timing.cpp)
+target_link_libraries(tolerance_timing PRIVATE mic3201core)
+target_link_options(tolerance_timing PRIVATE -sENVIRONMENT=node,web -sSINGLE_FILE=1)

@@ -70,7 +70,18 @@ const std::string& TDesignSession::PressEnter() {
 }
 
 const std::string& TDesignSession::TypeDesign(const TBoxTexts& texts) {
+    return TypeDesign(texts, TChipConstants{});
+}
+
+void TDesignSession::RestartOnChip(const TChipConstants& chip) {
     Restart();
+    state_.V_sense_high = chip.V_sense_high;
+    state_.V_sense_low = chip.V_sense_low;
+    state_.R_switch = chip.R_switch;
+}
+
+const std::string& TDesignSession::TypeDesign(const TBoxTexts& texts, const TChipConstants& chip) {
+    RestartOnChip(chip);
     bool typed = false;
     for (TField box : kBoxTabOrder) {
         const std::optional<std::string_view>& text = texts[static_cast<int>(box)];

@@ -13,6 +13,15 @@
 // is left alone.
 using TBoxTexts = std::array<std::optional<std::string_view>, kInputBoxCount>;
 
+// The chip's three constants. The window always computes with the datasheet's
+// typical values; a tolerance study types designs on a chip at the ends of
+// their spreads.
+struct TChipConstants {
+    double V_sense_high = TDesignState{}.V_sense_high;  // V
+    double V_sense_low = TDesignState{}.V_sense_low;    // V
+    double R_switch = TDesignState{}.R_switch;          // ohm
+};
+
 // The window without a window: one design, what its fields show, the events a
 // user makes and the error box they may raise. It starts as start-up leaves
 // the window; every front end that has no window of its own (the command
@@ -41,6 +50,11 @@ public:
     // left, in the window's tab order, as a user would; with no box given,
     // Enter in the first box. Returns the first error box of those passes.
     const std::string& TypeDesign(const TBoxTexts& texts);
+    // The same on a chip with other constants: start-up, the constants set,
+    // then the boxes typed. The window never calls this; its chip is typical.
+    const std::string& TypeDesign(const TBoxTexts& texts, const TChipConstants& chip);
+    // Start-up on a chip with other constants (Restart, then the constants set).
+    void RestartOnChip(const TChipConstants& chip);
     // A trial design: back to another session's design and view (this
     // session's strings keep their room, so a run of trials allocates
     // nothing), the text typed into the box and the box left. Returns as

@@ -11,6 +11,7 @@ set(core_test_sources
   part_stress_test.cpp
   design_aids_test.cpp
   design_session_test.cpp
+  tolerance_test.cpp
   json_string_test.cpp
   chart_series_test.cpp
   loop_delay_test.cpp

@@ -147,7 +147,9 @@ TEST(DesignSession, EachTrialStartsFromTheShownDesign) {
             EXPECT_EQ(fresh.StateSinceTyped(field), trial.StateSinceTyped(field)) << FieldName(field);
         }
         EXPECT_EQ(fresh.ChecksObjected(), trial.ChecksObjected()) << FieldName(t.box) << "=" << t.text;
-        EXPECT_TRUE(std::ranges::equal(fresh.View().Messages(), trial.View().Messages()));
+        // std::equal: the WebAssembly build's C++ library has no std::ranges::equal.
+        const auto freshLines = fresh.View().Messages(), trialLines = trial.View().Messages();
+        EXPECT_TRUE(std::equal(freshLines.begin(), freshLines.end(), trialLines.begin(), trialLines.end()));
     }
     for (int f = 0; f < kFieldCount; ++f)
         EXPECT_EQ(before.View().Text(static_cast<F>(f)), shown.View().Text(static_cast<F>(f)));

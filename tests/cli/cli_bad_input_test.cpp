@@ -80,6 +80,38 @@ private slots:
         QTest::newRow("plot without chart") << QStringList{"--plot", "T_a"} << "--plot 'T_a': needs --chart";
         QTest::newRow("size too small") << sweep + QStringList{"--size", "100x100"} << "--size '100x100'";
         QTest::newRow("size not a size") << sweep + QStringList{"--size", "big"} << "--size 'big'";
+        // Spreads are read against the design's own values (V_in 12 V here).
+        const QStringList wc{"--worst-case"};
+        QTest::newRow("negative spread")
+            << wc + QStringList{"--tolerance", "V_in=-1%"} << "--tolerance 'V_in=-1%': a spread of -1 % is not a percentage";
+        QTest::newRow("range upside down")
+            << wc + QStringList{"--tolerance", "V_in=13.2:10.8"} << "the range 13.2:10.8 has its minimum above its maximum";
+        QTest::newRow("range excluding the design's value")
+            << wc + QStringList{"--tolerance", "V_in=13:14"} << "the range 13:14 excludes the design's value 12";
+        QTest::newRow("chip range excluding its value")
+            << wc + QStringList{"--tolerance", "V_sense_low=0.19:0.2"} << "excludes the design's value 0.18";
+        QTest::newRow("unknown spread name")
+            << wc + QStringList{"--tolerance", "V_gate=1%"} << "'V_gate' is no box nor V_sense_high";
+        QTest::newRow("spread of a result")
+            << wc + QStringList{"--tolerance", "f_mic3201=1%"} << "'f_mic3201' is no box";
+        QTest::newRow("spread not a spread") << wc + QStringList{"--tolerance", "L=big"} << "expected ±x%, ±x or MIN:MAX";
+        QTest::newRow("spread with a wrong unit")
+            << wc + QStringList{"--tolerance", "L=10V:100u"} << "'10V': V is not a unit of this box";
+        QTest::newRow("negative deviation")
+            << wc + QStringList{"--tolerance", "R_switch=±-0.1"} << "is not a deviation of 0 or more";
+        QTest::newRow("spread twice")
+            << wc + QStringList{"--tolerance", "u_in=1%", "--tolerance", "supply=2%"} << "V_in is given a spread twice";
+        QTest::newRow("spread without a study") << QStringList{"--tolerance", "L=20%"} << "needs --worst-case or --monte-carlo";
+        QTest::newRow("study without a spread") << wc << "need a --tolerance";
+        QTest::newRow("no designs")
+            << QStringList{"--tolerance", "L=20%", "--monte-carlo", "0"} << "--monte-carlo '0': expected a whole number";
+        QTest::newRow("yield of no figure")
+            << QStringList{"--tolerance", "L=20%", "--monte-carlo", "10", "--yield", "g=1%"} << "'g' is no result";
+        QTest::newRow("yield in another unit")
+            << QStringList{"--tolerance", "L=20%", "--monte-carlo", "10", "--yield", "f_mic3201=20kV:1M"}
+            << "'20kV' is not a value in kHz";
+        QTest::newRow("seed without Monte Carlo") << wc + QStringList{"--tolerance", "L=20%", "--seed", "3"}
+                                                  << "--seed '3': needs --monte-carlo";
         // The argument as typed, but on one line, with no terminal control and short.
         QTest::newRow("newline in a value")
             << QStringList{"--u_in", "5\nmic3201calc-cli: fake"} << "--u_in '5\\nmic3201calc-cli: fake': '\\nmic3201calc-cli: fake' is no unit prefix";

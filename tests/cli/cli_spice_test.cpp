@@ -244,7 +244,7 @@ private slots:
         QTest::newRow("fields of a simulation's chart") << QStringList{"--simulate", "--chart", "w.svg", "--plot", "T_r"}
             << QByteArray("--plot 'T_r': the simulation's chart shows the LED current and the LX voltage");
         QTest::newRow("a chart of neither") << QStringList{"--chart", "w.svg"}
-            << QByteArray("--chart 'w.svg': a chart needs exactly one --sweep, or --simulate");
+            << QByteArray("--chart 'w.svg': a chart needs exactly one --sweep, or --simulate, or --monte-carlo");
     }
     void mistakes() {
         QFETCH(QStringList, args);

@@ -1,0 +1,37 @@
+// Monte Carlo designs per second and the worst case of the README's white
+// LEDs, with no benchmark library, so that the same program runs natively
+// and in WebAssembly under Node.js: `tolerance_timing [DESIGNS]`.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "monte_carlo.h"
+#include "tolerance.h"
+
+int main(int argc, char** argv) {
+    const long long designs = argc > 1 ? std::atoll(argv[1]) : 200000;
+    TDesignPoint nominal = PointOf(TDesignState{});
+    nominal[0] = 12;
+    nominal[1] = 9.6;
+    nominal[3] = 0.35;
+    nominal[4] = 0.56;
+    nominal[5] = 68;
+    TTolerances spreads;
+    spreads[0] = SpreadByPercent(12, 10).spread;
+    spreads[1] = SpreadByRange(9.6, 9, 10.2).spread;
+    spreads[4] = SpreadByPercent(0.56, 1).spread;
+    spreads[5] = SpreadByPercent(68, 20).spread;
+
+    auto start = std::chrono::steady_clock::now();
+    const TWorstCase wc = ComputeWorstCase(nominal, spreads);
+    const std::chrono::duration<double, std::milli> worst = std::chrono::steady_clock::now() - start;
+
+    start = std::chrono::steady_clock::now();
+    const TMonteCarloResult mc = RunMonteCarlo(wc, {designs, 1, TDistribution::Normal, {FrequencyBand()}});
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::printf("worst case %.2f ms (%lld designs); Monte Carlo %lld designs %.0f ms, %.0f ns per design, "
+                "hash %016llx\n",
+                worst.count(), wc.designsTyped, mc.count, took.count(), took.count() * 1e6 / designs,
+                static_cast<unsigned long long>(mc.hash));
+    return 0;
+}
