@@ -22,7 +22,9 @@ class BoxValues : public testing::TestWithParam<TValueCase> {};
 
 TEST_P(BoxValues, ReachTheBoxInItsUnit) {
     const TValueCase& c = GetParam();
-    const std::string text = BoxText(c.box, c.given);
+    const TBoxValue read = ReadBoxValue(c.box, c.given);
+    EXPECT_EQ("", read.problem) << c.given;
+    const std::string text = read.text;
     EXPECT_EQ(c.boxText, text) << c.given;
     EXPECT_EQ(c.value, StrToFloat(text).value_or(-1)) << c.given;
 }
@@ -64,12 +66,10 @@ class BoxValueRefusals : public testing::TestWithParam<TRefusal> {};
 
 TEST_P(BoxValueRefusals, SayWhatTheBoxTakes) {
     const TRefusal& c = GetParam();
-    try {
-        BoxText(c.box, c.given);
-        ADD_FAILURE() << c.given << " was taken";
-    } catch (const TValueError& error) {
-        EXPECT_NE(std::string(error.what()).find(c.said), std::string::npos) << error.what();
-    }
+    const TBoxValue read = ReadBoxValue(c.box, c.given);
+    EXPECT_FALSE(read.Read()) << c.given << " was taken as " << read.text;
+    EXPECT_EQ("", read.text) << c.given;
+    EXPECT_NE(read.problem.find(c.said), std::string::npos) << read.problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(
