@@ -23,7 +23,7 @@ const std::array<TBoxUnit, kInputBoxCount> kUnits{{
     {0, "V", {"v", "volt", "volts"}, false, "V: 9.6, 9.6V, 9600mV"},
     {0, "V", {"v", "volt", "volts"}, false, "V: 0.6, 0.6V, 600m, 600mV"},
     {0, "A", {"a", "amp", "amps", "ampere", "amperes"}, false, "A: 0.7, 0.7A, 700m, 700mA"},
-    {0, "Ohm", {"ohm", "ohms", "r", "\u03a9", "\u2126"}, true, "Ohm: 0.28, 280m, 280mR, 0R28, R28, 0.28ohms"},
+    {0, "Ohm", {"ohm", "ohms", "r", "\u03a9", "\u2126"}, true, "Ohm: 0.28, 280m, 280mR, 0R28, R28"},
     {-6, "H", {"h", "henry", "henries", "henrys"}, false, "µH: 47, 47u, 47uH, 47µH, 0.047m"},
 }};
 

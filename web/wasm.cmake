@@ -8,12 +8,16 @@ set(binding_sources
   core_binding/aids_json.cpp
   core_binding/chart_sweep.cpp
   core_binding/exports.cpp
+  core_binding/reader_exports.cpp
 )
 set(exported_functions
   _mic_start _mic_type _mic_leave _mic_enter _mic_fault _mic_text _mic_color _mic_state
   _mic_message_count _mic_message _mic_field_name _mic_field_symbol _mic_field_meaning
   _mic_field_unit _mic_spoken_name _mic_max_length _mic_tab_order _mic_state_name
   _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _malloc _free)
+# The link's reader (reader_exports.cpp).
+list(APPEND exported_functions
+  _mic_box_named _mic_no_box_called _mic_box_text_of _mic_box_value_problem _mic_quoted)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore

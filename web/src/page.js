@@ -2,19 +2,19 @@
 // each: a change of a box's text runs its change rule, leaving a box its
 // exit rule, Enter a pass. After every pass the link and the chart follow.
 import { kStartMessages } from './layout.js';
-import { boxTextsFromFragment, fragmentOf } from './link.js';
+import { boxReader, fragmentOf, readFragment } from './link.js';
 import { drawnAfterPaint } from './after_paint.js';
 import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
 
 export function bindPage({ core, parts, report, aidsPanel, dialog, separator, afterPass }) {
-  const boxNames = core.fields.filter((f) => f.isBox).map((f) => f.name);
   let passed = false;  // until the first pass the message window shows its start lines
   let ending = false;  // End moves the focus to the first box, leaving nothing
+  let linkNotes = [];  // the link's entries left out, shown until the next pass
 
   function show() {
-    const messages = passed ? core.messages() : kStartMessages;
+    const messages = [...linkNotes, ...(passed ? core.messages() : kStartMessages)];
     showView(core, parts, messages);
     showReport(report, core, messages);
   }
@@ -34,6 +34,7 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
   }
 
   function pass(run) {
+    linkNotes = [];
     run();
     passed = true;
     const fault = core.fault();
@@ -46,25 +47,29 @@ export function bindPage({ core, parts, report, aidsPanel, dialog, separator, af
   }
 
   function start() {
+    linkNotes = [];
     core.start(separator);
     passed = false;
     show();
   }
 
   // A link types its boxes in the window's tab order and leaves each one;
-  // the first error is the one shown.
+  // the first error is the one shown. What it cannot read is noted in the
+  // message window.
   function openLink() {
     start();
-    const texts = boxTextsFromFragment(window.location.hash, boxNames, separator);
+    const texts = new Map();
+    const notes = readFragment(window.location.hash, [boxReader(core, separator, texts)], core.quoted);
     let fault = '';
     for (const index of core.tabOrder) {
-      const text = texts.get(core.fields[index].name);
+      const text = texts.get(index);
       if (text === undefined) continue;
       core.type(index, text);
       core.leave(index);
       passed = true;
       fault ||= core.fault();
     }
+    linkNotes = notes;
     show();
     showAids();
     if (passed) writeLink();
