@@ -45,53 +45,63 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // every pass reads its boxes through it.
 inline TNumberScan ScanNumber(std::string_view text, std::size_t start, std::string_view separator) {
     using number_scan_detail::IsDigit;
-    TNumberScan s;
+    // Locals until the end, so that they stay in registers on the window's
+    // every read; the parts are put together once.
     std::size_t i = start;
     const std::size_t n = text.size();
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        s.hasSign = true;
-        s.negative = text[i++] == '-';
+    const char* const chars = text.data();  // i never passes n: views without substr's checks
+    bool hasSign = false, negative = false;
+    if (i < n && (chars[i] == '+' || chars[i] == '-')) {
+        hasSign = true;
+        negative = chars[i++] == '-';
     }
 
-    const auto gather = [&s](char digit) {
-        if (s.mantissa == 0 && digit == '0') return;
-        ++s.significant;
-        if (s.significant <= 19) s.mantissa = s.mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    const auto gather = [&mantissa, &significant](char digit) {
+        if (mantissa == 0 && digit == '0') return;
+        ++significant;
+        if (significant <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
     };
 
     const std::size_t intStart = i;
-    while (i < n && IsDigit(text[i])) gather(text[i++]);
-    s.intDigits = text.substr(intStart, i - intStart);
-    if (text.substr(i).starts_with(separator)) {
-        s.hasSeparator = true;
+    while (i < n && IsDigit(chars[i])) gather(chars[i++]);
+    const std::string_view intDigits(chars + intStart, i - intStart);
+    bool hasSeparator = false;
+    std::string_view fracDigits;
+    if (std::string_view(chars + i, n - i).starts_with(separator)) {
+        hasSeparator = true;
         i += separator.size();
         const std::size_t fracStart = i;
-        while (i < n && IsDigit(text[i])) gather(text[i++]);
-        s.fracDigits = text.substr(fracStart, i - fracStart);
+        while (i < n && IsDigit(chars[i])) gather(chars[i++]);
+        fracDigits = std::string_view(chars + fracStart, i - fracStart);
     }
-    if (!s.Found()) {
-        s.end = start;
-        return s;
-    }
+    if (intDigits.empty() && !hasSeparator)
+        return {.hasSign = hasSign, .negative = negative, .end = start};
 
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        s.hasExponent = true;
+    bool hasExponent = false, tooLong = false;
+    std::size_t exponentDigits = 0;
+    int exponent = 0;
+    if (i < n && (chars[i] == 'e' || chars[i] == 'E')) {
+        hasExponent = true;
         ++i;
         bool exponentNegative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
-        while (i < n && IsDigit(text[i])) {
-            ++s.exponentDigits;
-            if (s.exponent >= 500) {
-                s.exponentTooLong = true;
+        if (i < n && (chars[i] == '+' || chars[i] == '-')) exponentNegative = chars[i++] == '-';
+        const std::size_t digitsStart = i;
+        for (; i < n && IsDigit(chars[i]); ++i) {
+            if (exponent >= 500) {
+                tooLong = true;
             } else {
-                s.exponent = s.exponent * 10 + (text[i] - '0');
+                exponent = exponent * 10 + (chars[i] - '0');
             }
-            ++i;
         }
-        if (exponentNegative) s.exponent = -s.exponent;
+        exponentDigits = i - digitsStart;
+        if (exponentNegative) exponent = -exponent;
     }
-    s.end = i;
-    return s;
+    return {.hasSign = hasSign, .negative = negative, .intDigits = intDigits,
+            .hasSeparator = hasSeparator, .fracDigits = fracDigits, .hasExponent = hasExponent,
+            .exponentDigits = exponentDigits, .exponent = exponent, .exponentTooLong = tooLong,
+            .mantissa = mantissa, .significant = significant, .end = i};
 }
 
 // What a plain number text is to the command line's ranges (--sweep,
