@@ -18,10 +18,6 @@
 // The texts to type, indexed by input box; nothing leaves a box alone.
 using TBoxTexts = std::array<std::optional<std::string_view>, kInputBoxCount>;
 
-// Whether a box reads the text as a number (a text it does not read would
-// empty the box and count as 0).
-bool BoxReadsNumber(std::string_view text);
-
 // The field an option or a column is named after: the control name.
 std::optional<TField> FieldNamed(std::string_view name);
 
