@@ -11,6 +11,7 @@
 
 #include "box_value.h"
 #include "field_names.h"
+#include "number_scan.h"
 #include "option_table.h"
 
 namespace {
@@ -19,8 +20,18 @@ constexpr int kMinChartSide = 200, kMaxChartSide = 8000;
 
 std::string Quoted(std::string_view text) { return QuotedArgument(text); }  // one line, short
 
+// An option's name as a message shows it: as typed when it is short and
+// plain, else quoted and cut as any argument (a box's name may carry any
+// number of '_', '-' and blanks).
+std::string Shown(std::string_view option) {
+    const bool plain = option.size() <= 40 && std::all_of(option.begin(), option.end(), [](char c) {
+                           return c > ' ' && c < 0x7F;
+                       });
+    return plain ? std::string(option) : Quoted(option);
+}
+
 [[noreturn]] void Fail(std::string_view option, std::string_view text, std::string_view why) {
-    throw TUsageError(std::string(option) + " " + Quoted(text) + ": " + std::string(why));
+    throw TUsageError(Shown(option) + " " + Quoted(text) + ": " + std::string(why));
 }
 
 TFormat ReadFormat(std::string_view text) {
@@ -84,18 +95,11 @@ void ReadSize(std::string_view text, TCliOptions& options) {
                       (nearest.empty() ? "" : "; did you mean " + nearest + "?"));
 }
 
-// The text to type into a box for a value with or without a unit.
-std::string ReadBoxValue(std::string_view option, TField box, std::string_view value) {
-    if (BoxReadsNumber(value)) return std::string(value);  // in the box's unit, as the window reads it
-    std::string text;
-    try {
-        text = BoxText(box, value);
-    } catch (const TValueError& error) {
-        Fail(option, value, error.what());
-    }
-    if (!BoxReadsNumber(text))
-        Fail(option, value, "the box does not read this as a number (decimal separator '.')");
-    return text;
+// The value read for a box with or without a unit (box_value.h).
+TBoxValue ReadBox(std::string_view option, TField box, std::string_view value) {
+    TBoxValue read = ReadBoxValue(box, value);
+    if (!read.Read()) Fail(option, value, read.problem);
+    return read;
 }
 
 // NAME=FROM:TO:STEP with any name of a box and values with units, as the
@@ -105,12 +109,7 @@ std::string SweepInBoxUnits(std::string_view text) {
     if (equals == std::string_view::npos) return std::string(text);
     const std::string_view name = text.substr(0, equals);
     const std::optional<TField> box = FieldCalled(name, TFieldKind::Boxes);
-    if (!box) {
-        const std::string nearest = NearestName(name, AllNames(TFieldKind::Boxes));
-        throw TRangeError(Quoted(name) + " is no input box" +
-                          (nearest.empty() ? " (u_in, u_led, i_led, u_f, Lin, r_sense or their symbols)"
-                                           : "; did you mean " + nearest + "?"));
-    }
+    if (!box) throw TRangeError(NoBoxCalled(name));
     std::string range(FieldName(*box));
     char joint = '=';
     std::string_view rest = text.substr(equals + 1);
@@ -119,10 +118,12 @@ std::string SweepInBoxUnits(std::string_view text) {
         if (end == std::string_view::npos) end = rest.size();
         const std::string_view part = rest.substr(start, end - start);
         range += joint;
-        try {
-            range += BoxReadsNumber(part) || part.empty() ? std::string(part) : BoxText(*box, part);
-        } catch (const TValueError& error) {
-            throw TRangeError(Quoted(part) + ": " + error.what());
+        if (WithoutBlanks(part).empty()) {
+            range += part;  // the range says what is missing
+        } else {
+            const TBoxValue read = ReadBoxValue(*box, part);
+            if (!read.Read()) throw TRangeError(Quoted(part) + ": " + read.problem);
+            range += read.text;
         }
         joint = ':';
         start = end + 1;
@@ -132,11 +133,12 @@ std::string SweepInBoxUnits(std::string_view text) {
 
 std::pair<double, double> ReadYRange(std::string_view text) {
     const std::size_t colon = text.find(':');
-    const auto read = [](std::string_view part, double& value) {
-        if (part.starts_with('+')) part.remove_prefix(1);
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        return !part.empty() && error == std::errc() && end == part.data() + part.size() &&
-               std::isfinite(value);
+    const auto read = [text](std::string_view part, double& value) {
+        const TPlainNumber number = ReadPlainNumber(part);
+        if (number.kind == TPlainNumber::TKind::OutOfRange)
+            Fail("--y-range", text, Quoted(number.text) + " is a number beyond the range of a double");
+        value = number.value;
+        return number.kind == TPlainNumber::TKind::Number;
     };
     double low = 0, high = 0;
     if (colon == std::string_view::npos || !read(text.substr(0, colon), low) ||
@@ -255,7 +257,7 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
         const TField field = box.value_or(TField::u_in);  // the box, when no option
         const bool isSwitch = option && option->argument.empty();
         if (isSwitch) {
-            if (hasValue) Fail(name, value, std::string(name) + " takes no value");
+            if (hasValue) Fail(name, value, Shown(name) + " takes no value");
             if (option->id == TOptionId::Help) {
                 o.help = true;
                 return o;
@@ -265,17 +267,19 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
                 return o;
             }
         } else if (!hasValue) {
-            if (i + 1 >= args.size()) throw TUsageError(std::string(name) + ": missing value");
+            if (i + 1 >= args.size()) throw TUsageError(Shown(name) + ": missing value");
             value = args[++i];
         }
         // A box is one option whatever name it is given by.
         const std::string_view key = option ? option->name : FieldName(field);
         if (key != "--sweep" && key != "--tolerance" && !given.emplace(key, value).second)
-            Fail(name, value, option ? std::string(name) + " is given twice"
+            Fail(name, value, option ? Shown(name) + " is given twice"
                                      : "the box " + std::string(Facts(field).symbol) + " is given a value twice");
 
         if (!option) {
-            o.boxes[static_cast<int>(field)] = ReadBoxValue(name, field, value);
+            TBoxValue read = ReadBox(name, field, value);
+            o.boxes[static_cast<int>(field)] = std::move(read.text);
+            o.likely[static_cast<int>(field)] = std::move(read.likely);
             o.given[static_cast<int>(field)] = std::string(value);
             continue;
         }

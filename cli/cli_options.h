@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "box_value.h"
 #include "design_run.h"
 #include "sweep_range.h"
 
@@ -24,6 +25,8 @@ struct TCliOptions {
     std::array<std::optional<std::string>, kInputBoxCount> boxes;
     // Each box's value as the user wrote it ("47u").
     std::array<std::optional<std::string>, kInputBoxCount> given;
+    // What each given box may have been meant to get, should it not keep its value.
+    std::array<std::vector<TLikelyMeaning>, kInputBoxCount> likely;
     std::vector<TSweepRange> sweeps;  // none, one, or two for a grid
     std::optional<TFormat> format;    // as given; see OutputFormat
     std::string chart;                // the chart file, empty for none

@@ -15,6 +15,7 @@
 #include "simulation_comparison.h"
 #include "spice_deck.h"
 #include "parts_writer.h"
+#include "quoted_argument.h"
 #include "sweep.h"
 #include "text_writer.h"
 
@@ -64,6 +65,30 @@ private:
 };
 
 }  // namespace
+
+void WarnLikelyMeanings(const TCliOptions& options) {
+    const auto hasLikely = [&options](int box) { return !options.likely[box].empty(); };
+    bool any = false;
+    for (int box = 0; box < kInputBoxCount; ++box) any = any || hasLikely(box);
+    if (!any) return;
+    TDesignRun given;
+    given.Run(options.BoxTexts());
+    for (int box = 0; box < kInputBoxCount; ++box) {
+        const TField field = static_cast<TField>(box);
+        if (!hasLikely(box) || !given.GivenAnotherValue(field)) continue;
+        for (const TLikelyMeaning& meaning : options.likely[box]) {
+            TBoxTexts texts = options.BoxTexts();
+            texts[box] = meaning.text;
+            TDesignRun trial;
+            trial.Run(texts);
+            if (!trial.Fault().empty() || trial.GivenAnotherValue(field)) continue;
+            Complain("warning: " + std::string(Facts(field).symbol) + " " +
+                     QuotedArgument(options.given[box].value_or("")) + " was replaced (" + meaning.why +
+                     "); did you mean " + meaning.shown + "?");
+            break;
+        }
+    }
+}
 
 int PrintText(std::string_view text) {
     TOutBuffer out(stdout);

@@ -14,3 +14,8 @@ int PrintText(std::string_view text);
 int PrintDesign(const TCliOptions& options);
 int PrintSweep(const TCliOptions& options);
 int DrawSweepChart(const TCliOptions& options);
+
+// One line on stderr for each given box a check replaced where a value
+// 1000 or 1000000 times larger, or milli for mega, would have been kept:
+// "warning: L '47e-6' was replaced (a bare number is in µH); did you mean 47 µH?".
+void WarnLikelyMeanings(const TCliOptions& options);

@@ -2,11 +2,6 @@
 
 #include "fp_error.h"
 #include "messages.h"
-#include "number_text.h"
-
-bool BoxReadsNumber(std::string_view text) {
-    return StrToFloat(text).has_value();
-}
 
 std::optional<TField> FieldNamed(std::string_view name) {
     for (int i = 0; i < kFieldCount; ++i)

@@ -14,9 +14,6 @@
 #include "design_session.h"
 #include "fields.h"
 
-// Whether a box reads the text as a number (a text it does not read would
-// empty the box and count as 0).
-bool BoxReadsNumber(std::string_view text);
 
 // The field an option or a column is named after: the control name.
 std::optional<TField> FieldNamed(std::string_view name);

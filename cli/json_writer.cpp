@@ -101,7 +101,7 @@ void TJsonWriter::PutField(const TDesignRun& run, TField field, std::span<const 
 
 void TJsonWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept) {
     TOutBuffer& out = out_;
-    out.Put('{');
+    out.Put("{\"format_version\":1,");
     if (!swept.empty()) {
         out.Put("\"sweep\":{");
         for (std::size_t i = 0; i < swept.size(); ++i) {

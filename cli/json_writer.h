@@ -7,7 +7,8 @@
 #include "sweep_point.h"
 
 // One design as one line of JSON:
-//   {"sweep":{"u_in":6.5},                       (only in a sweep)
+//   {"format_version":1,                         (1 until a key changes meaning or goes)
+//    "sweep":{"u_in":6.5},                       (only in a sweep)
 //    "fields":{"u_in":{"kind":"box","symbol":"V_in","meaning":"supply voltage",
 //                      "text":"6.50","value":6.5,"unit":"V","state":"normal",
 //                      "typed":"6.5"}, ...},

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     if (options.help) return PrintText(HelpText());
     if (options.version) return PrintText(VersionText());
     if (options.worstCase || options.monteCarlo > 0) return PrintToleranceStudy(options);
+    WarnLikelyMeanings(options);
     if (options.sweeps.empty()) return PrintDesign(options);
     if (!options.chart.empty()) return DrawSweepChart(options);
     return PrintSweep(options);

@@ -1,12 +1,12 @@
 #include "sweep_range.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "design_run.h"
+#include "number_scan.h"
 #include "quoted_argument.h"
 
 namespace {
@@ -20,84 +20,36 @@ struct TDecimal {
 constexpr std::int64_t kExactLimit = std::int64_t{1} << 53;  // integers exact in a double
 constexpr int kMaxDecimals = 15;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Sign, digits with at most one full stop, optional exponent: the number
-// forms a value of this range may take. No blanks, no letters but E/e.
-bool IsNumberText(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
-        if (i == start) return false;
-    }
-    return i == text.size();
-}
-
-double ToDouble(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw TRangeError(QuotedArgument(text) + " is beyond the range of a double");
-    return value;
-}
-
-// The exact decimal of a number text, when its digits and decimals are few
+// The exact decimal of a number, when its digits and decimals are few
 // enough to hold in a 64-bit integer.
-std::optional<TDecimal> ToDecimal(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+std::optional<TDecimal> ToDecimal(const TNumberScan& number) {
+    if (number.exponentTooLong || std::abs(number.exponent) > 30) return std::nullopt;
     TDecimal d;
     int significant = 0;
-    bool point = false;
-    std::size_t i = 0;
-    for (; i < text.size() && (IsDigit(text[i]) || text[i] == '.'); ++i) {
-        if (text[i] == '.') {
-            point = true;
-            continue;
+    for (const std::string_view digits : {number.intDigits, number.fracDigits})
+        for (const char c : digits) {
+            if (d.digits == 0 && c == '0') continue;
+            if (++significant > 15) return std::nullopt;
+            d.digits = d.digits * 10 + (c - '0');
         }
-        if (d.digits == 0 && text[i] == '0') {
-            if (point) ++d.decimals;
-            continue;
-        }
-        if (++significant > 15) return std::nullopt;
-        d.digits = d.digits * 10 + (text[i] - '0');
-        if (point) ++d.decimals;
-    }
-    if (i < text.size()) {  // exponent
-        int exponent = 0;
-        const std::string_view digits = text.substr(i + 1);
-        const char* first = digits.data() + (!digits.empty() && digits.front() == '+' ? 1 : 0);
-        const auto [end, error] = std::from_chars(first, digits.data() + digits.size(), exponent);
-        if (error != std::errc() || std::abs(exponent) > 30) return std::nullopt;
-        d.decimals -= exponent;
-    }
+    d.decimals = static_cast<int>(number.fracDigits.size()) - number.exponent;
     for (; d.decimals < 0; ++d.decimals) {
         if (d.digits > kExactLimit / 10) return std::nullopt;
         d.digits *= 10;
     }
     if (d.decimals > kMaxDecimals) return std::nullopt;
-    if (negative) d.digits = -d.digits;
+    if (number.negative) d.digits = -d.digits;
     return d;
+}
+
+// FROM, TO or STEP: a plain number (number_scan.h), blanks around it allowed.
+TPlainNumber ReadEnd(std::string_view text) {
+    const TPlainNumber number = ReadPlainNumber(text);
+    if (number.kind == TPlainNumber::TKind::NotANumber)
+        throw TRangeError(QuotedArgument(text) + " is not a number");
+    if (number.kind == TPlainNumber::TKind::OutOfRange)
+        throw TRangeError(QuotedArgument(number.text) + " is beyond the range of a double");
+    return number;
 }
 
 // digits scaled to `decimals` places, if it stays exact.
@@ -137,20 +89,19 @@ TSweepRange TSweepRange::Parse(std::string_view text) {
                           " is no input box (u_in, u_led, i_led, u_f, Lin, r_sense)");
     const std::vector<std::string_view> parts = Split(text.substr(equals + 1), ':');
     if (parts.size() != 3) throw TRangeError("expected NAME=FROM:TO:STEP");
-    for (std::string_view part : parts)
-        if (!IsNumberText(part)) throw TRangeError(QuotedArgument(part) + " is not a number");
+    const TPlainNumber ends[] = {ReadEnd(parts[0]), ReadEnd(parts[1]), ReadEnd(parts[2])};
 
     TSweepRange range;
     range.box_ = *box;
-    range.from_ = ToDouble(parts[0]);
-    range.to_ = ToDouble(parts[1]);
-    range.step_ = ToDouble(parts[2]);
+    range.from_ = ends[0].value;
+    range.to_ = ends[1].value;
+    range.step_ = ends[2].value;
     if (range.step_ == 0) throw TRangeError("STEP is 0");
     if (range.to_ != range.from_ && (range.to_ < range.from_) != (range.step_ < 0))
         throw TRangeError("STEP leads away from TO");
 
-    const std::optional<TDecimal> from = ToDecimal(parts[0]), to = ToDecimal(parts[1]),
-                                  step = ToDecimal(parts[2]);
+    const std::optional<TDecimal> from = ToDecimal(ends[0].parts), to = ToDecimal(ends[1].parts),
+                                  step = ToDecimal(ends[2].parts);
     if (from && to && step) {
         const int decimals = std::max({from->decimals, to->decimals, step->decimals});
         const auto f = ScaledTo(*from, decimals), t = ScaledTo(*to, decimals),

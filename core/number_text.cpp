@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "number_scan.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -248,8 +250,6 @@ uint64_t RoundScaled(double magnitude, int decimals) {
     return whole + (below <= kLargestFactors[18 - kept] && below * units <= one);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Power of ten of the first significant digit of digits.fraction x 10^exponent.
 long DecimalExponent(std::string_view intDigits, std::string_view fracDigits, int exponent) {
     const size_t inInt = intDigits.find_first_not_of('0');
@@ -317,64 +317,29 @@ std::string FormatFloat(TPattern pattern, double value, TDecimalSeparator separa
 }
 
 std::optional<double> StrToFloat(std::string_view text, TDecimalSeparator separator) {
-    const std::string_view sep = separator.Text();
+    // The window's rule around the number: blanks (spaces only) before and
+    // after it, nothing else; an E without digits is an exponent of 0.
     size_t i = 0;
     const size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
-
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-    // The digits are gathered into an integer on the way while they fit.
-    uint64_t mantissa = 0;
-    int significant = 0;
-    const auto gather = [&](char digit) {
-        if (mantissa == 0 && digit == '0') return;
-        ++significant;
-        if (significant <= 19) mantissa = mantissa * 10 + static_cast<uint64_t>(digit - '0');
-    };
-
-    const size_t intStart = i;
-    while (i < n && IsDigit(text[i])) gather(text[i++]);
-    const std::string_view intDigits = text.substr(intStart, i - intStart);
-    std::string_view fracDigits;
-    bool hasSeparator = false;
-    if (text.substr(i).starts_with(sep)) {
-        hasSeparator = true;
-        i += sep.size();
-        const size_t fracStart = i;
-        while (i < n && IsDigit(text[i])) gather(text[i++]);
-        fracDigits = text.substr(fracStart, i - fracStart);
-    }
-    if (intDigits.empty() && !hasSeparator) return std::nullopt;
-
-    // Exponent digits are read while their value stays below 500; a digit
-    // after the one that reaches 500 makes the text invalid.
-    int exponent = 0;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
-        while (i < n && IsDigit(text[i])) {
-            if (exponent >= 500) return std::nullopt;
-            exponent = exponent * 10 + (text[i++] - '0');
-        }
-        if (exponentNegative) exponent = -exponent;
-    }
+    const TNumberScan s = ScanNumber(text, i, separator.Text());
+    if (!s.Found() || s.exponentTooLong) return std::nullopt;
+    i = s.end;
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
 
     // An integer of at most 53 bits times or over an exact power of ten is
     // one correctly rounded operation on two exact doubles.
-    if (mantissa == 0) return negative ? -0.0 : 0.0;
-    const long power = static_cast<long>(exponent) - static_cast<long>(fracDigits.size());
-    if (significant <= 19 && mantissa <= (uint64_t{1} << 53) && power >= -22 && power <= 22) {
-        const double whole = static_cast<double>(mantissa);
+    const bool negative = s.negative;
+    if (s.mantissa == 0) return negative ? -0.0 : 0.0;
+    const long power = static_cast<long>(s.exponent) - static_cast<long>(s.fracDigits.size());
+    if (s.significant <= 19 && s.mantissa <= (uint64_t{1} << 53) && power >= -22 && power <= 22) {
+        const double whole = static_cast<double>(s.mantissa);
         const double magnitude = power >= 0 ? whole * kExactPowersOfTen[power]
                                             : whole / kExactPowersOfTen[-power];
         return negative ? -magnitude : magnitude;
     }
-    return ConvertParts(negative, intDigits, fracDigits, exponent);
+    return ConvertParts(negative, s.intDigits, s.fracDigits, s.exponent);
 }
 
 double TextToField(std::string_view text, TDecimalSeparator separator) {

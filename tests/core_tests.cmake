@@ -3,6 +3,7 @@ set(core_test_sources
   checked_double_test.cpp
   formulas_test.cpp
   number_text_test.cpp
+  number_scan_test.cpp
   box_rules_test.cpp
   recalculate_test.cpp
   pass_invariants_test.cpp

@@ -39,7 +39,25 @@ private slots:
         QTest::newRow("box given twice by two names")
             << QStringList{"--V_in", "12", "--supply", "13"} << "--supply '13': the box V_in is given a value twice";
         QTest::newRow("switch with a value") << QStringList{"--strict=yes"} << "--strict takes no value";
-        QTest::newRow("beyond a double") << QStringList{"--r_sense", "1e400"} << "--r_sense '1e400'";
+        QTest::newRow("beyond a double") << QStringList{"--r_sense", "1e400"}
+                                         << "--r_sense '1e400': a number beyond the range of a double";
+        QTest::newRow("exponent beyond a double") << QStringList{"--u_in", "1e1234567"}
+                                                  << "--u_in '1e1234567': a number beyond the range of a double";
+        QTest::newRow("R named twice") << QStringList{"--r_sense", "0R28R"} << "--r_sense '0R28R': 'R' after the R";
+        QTest::newRow("R for the point of a voltage") << QStringList{"--u_f", "0R6"} << "--u_f '0R6'";
+        QTest::newRow("one letter far from every name") << QStringList{"--x", "5"} << "unknown option '--x'. Try";
+        QTest::newRow("padded box name")
+            << QStringList{"--u_in" + QString(130000, '_'), "12,5"}
+            << QString::fromUtf8("_…' (130006 bytes) '12,5': the decimal separator is the full stop");
+        QTest::newRow("padded box name given twice")
+            << QStringList{"--u_in", "12", "--u" + QString(2000, '-') + "in", "13"}
+            << QString::fromUtf8("…' (2005 bytes) '13': the box V_in is given a value twice");
+        QTest::newRow("padded switch with a value")
+            << QStringList{"--strict=" + QString(100, 'y')} << QString::fromUtf8("'yyyy");
+        QTest::newRow("range end beyond a double")
+            << QStringList{"--sweep", "u_in=6:1e999:1"} << "'1e999': a number beyond the range of a double";
+        QTest::newRow("y range beyond a double")
+            << sweep + QStringList{"--y-range", "0:1e999"} << "--y-range '0:1e999': '1e999' is a number beyond";
         QTest::newRow("empty text") << QStringList{"--i_led", ""} << "--i_led ''";
         QTest::newRow("box given twice") << QStringList{"--u_f", "0.5", "--u_f", "0.6"} << "--u_f '0.6'";
         QTest::newRow("no such box") << QStringList{"--sweep", "X_in=6:20:1"} << "--sweep 'X_in=6:20:1'";
@@ -121,7 +139,7 @@ private slots:
             << QStringList{"--i_led", QString::fromUtf8("0.3\u009b2J\u202e")} << "--i_led '0.3\\u009b2J\\u202e'";
         QTest::newRow("100 kB value")
             << QStringList{"--u_in", QString(100000, '9')}
-            << "--u_in '" + QString(50, '9') + QString::fromUtf8("…' (100000 bytes): the box");
+            << "--u_in '" + QString(50, '9') + QString::fromUtf8("…' (100000 bytes): a number beyond the range of a double");
         QTest::newRow("newline in an option") << QStringList{"--u_in\n", "5"} << "unknown option '--u_in\\n'";
         QTest::newRow("tab in a range")
             << QStringList{"--sweep", "u_in=6:2\t0:1"} << "--sweep 'u_in=6:2\\t0:1': '2\\t0': '\\t0' is no unit prefix";
@@ -143,6 +161,36 @@ private slots:
         QVERIFY2(err.contains(said), qPrintable(err));
         QVERIFY2(err.endsWith(" Try 'mic3201calc-cli --help'.\n"), qPrintable(err));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+    }
+
+    // A box a check replaced, whose value is likely meant 1000 or 1000000
+    // times larger, or milli where mega was written: one warning on stderr,
+    // the design printed as typed, exit status 0 (3 with --strict).
+    void likelyMeaningIsWarned_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("warning");  // empty: none
+        QTest::newRow("henries for µH") << QStringList{"--L", "47e-6"}
+            << QString::fromUtf8("warning: L '47e-6' was replaced (a bare number is in µH); did you mean 47 µH?");
+        QTest::newRow("mega for milli") << QStringList{"--current", "350MA"}
+            << "warning: I_led '350MA' was replaced (M is mega: 350 MA); did you mean 350 mA?";
+        QTest::newRow("millivolts bare") << QStringList{"--u_in", "0.015"}
+            << "warning: V_in '0.015' was replaced (a bare number is in V); did you mean 15 V?";
+        QTest::newRow("kept") << QStringList{"--L", "47"} << QString();
+        QTest::newRow("replaced, but no scale fits") << QStringList{"--u_in", "25"} << QString();
+        QTest::newRow("milli as meant") << QStringList{"--i_led", "350mA"} << QString();
+    }
+    void likelyMeaningIsWarned() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, warning);
+        const TCliRun run(args);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!run.out.isEmpty());
+        if (warning.isEmpty()) {
+            QCOMPARE(run.err, QByteArray());
+            return;
+        }
+        QCOMPARE(QString::fromUtf8(run.err), "mic3201calc-cli: " + warning + "\n");
+        QCOMPARE(TCliRun(args + QStringList{"--strict"}).exitCode, 3);
     }
 
     // The error names the file as every argument in an error is named: a

@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.Lines().size(), 1);  // one design, one line
         const QJsonObject design = run.Json();
-        QCOMPARE(design.keys(), QStringList({"error", "fields", "messages"}));
+        QCOMPARE(design.keys(), QStringList({"error", "fields", "format_version", "messages"}));
+        QCOMPARE(design["format_version"].toInt(), 1);
         QVERIFY(design["error"].isNull());
         QCOMPARE(design["messages"].toArray().first().toString(), QString("V_in must be <= 20V!"));
         const QJsonObject fields = design["fields"].toObject();
@@ -96,6 +97,7 @@ private slots:
             QJsonParseError error;
             const QJsonObject point = QJsonDocument::fromJson(run.Lines()[i], &error).object();
             QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(point["format_version"].toInt(), 1);  // each line a document of its own
             QCOMPARE(point["sweep"].toObject().keys(), QStringList{"u_in"});
             QCOMPARE(point["sweep"]["u_in"].toDouble(), expected[i]);
             QVERIFY(point["fields"].toObject().contains("T_b"));

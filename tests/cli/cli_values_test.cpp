@@ -22,7 +22,9 @@ class BoxValues : public testing::TestWithParam<TValueCase> {};
 
 TEST_P(BoxValues, ReachTheBoxInItsUnit) {
     const TValueCase& c = GetParam();
-    const std::string text = BoxText(c.box, c.given);
+    const TBoxValue read = ReadBoxValue(c.box, c.given);
+    EXPECT_EQ("", read.problem) << c.given;
+    const std::string text = read.text;
     EXPECT_EQ(c.boxText, text) << c.given;
     EXPECT_EQ(c.value, StrToFloat(text).value_or(-1)) << c.given;
 }
@@ -52,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{F::i_led, "0.7A", "0.7", 0.7}, TValueCase{F::i_led, "0.7a", "0.7", 0.7},
         TValueCase{F::u_in, "12V", "12", 12}, TValueCase{F::u_in, "12v", "12", 12},
         TValueCase{F::u_in, "-5V", "-5", -5}, TValueCase{F::u_f, "600mV", "0.6", 0.6},
-        TValueCase{F::u_led, "9600mV", "9.6", 9.6}, TValueCase{F::u_f, "1e2mV", "1e-1", 0.1}));
+        TValueCase{F::u_led, "9600mV", "9.6", 9.6}, TValueCase{F::u_f, "1e2mV", "1e-1", 0.1},
+        // As parts lists write them: upper case, plural units, IEC 60062's R.
+        TValueCase{F::Lin, "47UH", "47", 47}, TValueCase{F::Lin, "47 µH", "47", 47},
+        TValueCase{F::Lin, "4U7", "4.7", 4.7}, TValueCase{F::r_sense, "1K5", "1500", 1500},
+        TValueCase{F::r_sense, "0.28ohms", "0.28", 0.28}, TValueCase{F::r_sense, "R28", "0.28", 0.28},
+        TValueCase{F::r_sense, "R47", "0.47", 0.47}, TValueCase{F::r_sense, "4R7", "4.7", 4.7},
+        TValueCase{F::r_sense, " 0R28 ", "0.28", 0.28}, TValueCase{F::r_sense, "-R5", "-0.5", -0.5},
+        TValueCase{F::i_led, "350MA", "350000000", 3.5e8},  // M stays mega
+        TValueCase{F::i_led, "0.35 amps", "0.35", 0.35}, TValueCase{F::u_in, "12 volts", "12", 12}));
 
 struct TRefusal {
     F box;
@@ -64,12 +74,10 @@ class BoxValueRefusals : public testing::TestWithParam<TRefusal> {};
 
 TEST_P(BoxValueRefusals, SayWhatTheBoxTakes) {
     const TRefusal& c = GetParam();
-    try {
-        BoxText(c.box, c.given);
-        ADD_FAILURE() << c.given << " was taken";
-    } catch (const TValueError& error) {
-        EXPECT_NE(std::string(error.what()).find(c.said), std::string::npos) << error.what();
-    }
+    const TBoxValue read = ReadBoxValue(c.box, c.given);
+    EXPECT_FALSE(read.Read()) << c.given << " was taken as " << read.text;
+    EXPECT_EQ("", read.text) << c.given;
+    EXPECT_NE(read.problem.find(c.said), std::string::npos) << read.problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +90,40 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusal{F::Lin, "47uu", "'u' is no unit prefix"},
                     TRefusal{F::u_in, "V12", "not a number"},
                     TRefusal{F::u_in, "12,5", "the decimal separator is the full stop"},
-                    TRefusal{F::u_in, "0R28", "'R28' is no unit prefix"}));  // R for the point: ohms only
+                    TRefusal{F::u_in, "0R28", "'R28' is no unit prefix"},  // R for the point: ohms only
+                    TRefusal{F::r_sense, "0R28R", "'R' after the R, which names the unit already"},
+                    TRefusal{F::r_sense, "4R7Ohm", "'Ohm' after the R"},
+                    TRefusal{F::r_sense, "R", "not a number"}, TRefusal{F::u_in, "R28", "not a number"},
+                    TRefusal{F::Lin, "47PH", "'PH' is no unit prefix"},  // P is peta, never pico
+                    TRefusal{F::u_in, "1e1234567", "a number beyond the range of a double; V_in takes V"},
+                    TRefusal{F::Lin, "1e300M", "a number beyond the range of a double"},
+                    TRefusal{F::u_in, "12eV", "not a number"}));  // bare, the window reads 12e as 12
+
+// What a replaced value may have meant: a bare number in the unit without
+// prefix, or M written for m. The command line tries each on the design.
+struct TMeaningCase {
+    F box;
+    const char* given;
+    std::vector<std::pair<std::string, std::string>> likely;  // text to type, as shown
+};
+
+class LikelyMeanings : public testing::TestWithParam<TMeaningCase> {};
+
+TEST_P(LikelyMeanings, ScaleTheNumberAsWritten) {
+    const TMeaningCase& c = GetParam();
+    std::vector<std::pair<std::string, std::string>> likely;
+    for (const TLikelyMeaning& m : ReadBoxValue(c.box, c.given).likely) likely.emplace_back(m.text, m.shown);
+    EXPECT_EQ(c.likely, likely) << c.given;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, LikelyMeanings,
+    testing::Values(TMeaningCase{F::Lin, "47e-6", {{"47e-3", "0.047 µH"}, {"47e0", "47 µH"}}},
+                    TMeaningCase{F::u_in, "0.015", {{"15", "15 V"}, {"15000", "15000 V"}}},
+                    TMeaningCase{F::i_led, "350MA", {{"0.35", "350 mA"}}},
+                    TMeaningCase{F::r_sense, "1.5M", {{"0.0015", "1.5 mOhm"}}},
+                    TMeaningCase{F::i_led, "350mA", {}}, TMeaningCase{F::Lin, "47u", {}},
+                    TMeaningCase{F::r_sense, "4M7", {}}));  // the point letter is no slip
 
 struct TNameCase {
     const char* name;
@@ -117,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TNameCase{"I_led_actual", TFieldKind::All, F::i_led_real},
                     TNameCase{"frequency", TFieldKind::All, F::f_mic3201},
                     TNameCase{"", TFieldKind::All, std::nullopt},
+                    TNameCase{"__u_in--", TFieldKind::Boxes, F::u_in}, TNameCase{"V in", TFieldKind::Boxes, F::u_in},
                     TNameCase{"V_out", TFieldKind::All, std::nullopt}));
 
 // No two fields share a name once case, '-' and '_' are dropped.
@@ -143,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Names, NameHints,
                                          THintCase{"inductanse", "inductance"},
                                          THintCase{"frequncy", "frequency"}, THintCase{"T_rr", "T_r"},
                                          THintCase{"supplyvoltag", "supply-voltage"},
-                                         THintCase{"colour", ""}, THintCase{"xyz", ""}));
+                                         THintCase{"colour", ""}, THintCase{"xyz", ""},
+                                         // One letter is no slip for another.
+                                         THintCase{"x", ""}, THintCase{"q", ""}, THintCase{"Lnn", "Lin"}));
 
 }  // namespace

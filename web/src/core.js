@@ -99,6 +99,15 @@ export async function loadCore() {
       return lines;
     },
 
+    // The link's names and values, read as the command line reads them.
+    boxNamed: (name) => withText(name, (p) => m._mic_box_named(p)),
+    noBoxCalled: (name) => withText(name, (p) => str(m._mic_no_box_called(p))),
+    boxTextOf(box, value) {
+      const text = withText(value, (p) => str(m._mic_box_text_of(box, p)));
+      return { text, problem: str(m._mic_box_value_problem()) };
+    },
+    quoted: (text) => withText(text, (p) => str(m._mic_quoted(p))),
+
     // The design aids of the last pass, as the core laid them out (aids_json.h).
     designAids: () => JSON.parse(str(m._mic_design_aids())),
 

@@ -1,21 +1,21 @@
 // Binds the page's events to the core's rules and shows the view after
 // each: a change of a box's text runs its change rule, leaving a box its
 // exit rule, Enter a pass. After every pass the link and the chart follow.
-import { boxTextsFromFragment, fragmentOf } from './link.js';
+import { boxReader, fragmentOf, readFragment } from './link.js';
 import { drawnAfterPaint } from './after_paint.js';
 import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
 
 export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass }) {
-  const boxNames = core.fields.filter((f) => f.isBox).map((f) => f.name);
   // The message window's lines as the window is built.
   const startLines = core.layout.find((row) => row.kind === 'memo').text.split('\n');
   let passed = false;  // until the first pass the message window shows its start lines
   let ending = false;  // End moves the focus to the first box, leaving nothing
+  let linkNotes = [];  // the link's entries left out, shown until the next pass
 
   function messagesShown() {
-    return passed ? core.messages() : startLines;
+    return [...linkNotes, ...(passed ? core.messages() : startLines)];
   }
 
   // The report's date is the print's, its link the address as it is then.
@@ -50,6 +50,7 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
   }
 
   function pass(run, focusAfter) {
+    linkNotes = [];
     run();
     passed = true;
     const fault = core.fault();
@@ -62,6 +63,7 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
   }
 
   function start() {
+    linkNotes = [];
     core.start(separator);
     passed = false;
     show();
@@ -69,13 +71,14 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
 
   // A link types its boxes in the window's tab order and leaves each one
   // (the core's typed design); the first error is the one shown, and a link
-  // whose design raises one stays as it was given.
+  // whose design raises one stays as it was given. What it cannot read is
+  // noted in the message window.
   function openLink() {
     core.start(separator);
-    const texts = boxTextsFromFragment(window.location.hash, boxNames, separator);
-    const byBox = new Map([...texts].map(([name, text]) => [core.fieldNamed(name).index, text]));
-    const fault = core.typeDesign(byBox);
-    passed = byBox.size > 0;
+    const texts = new Map();
+    linkNotes = readFragment(window.location.hash, [boxReader(core, separator, texts)], core.quoted);
+    const fault = core.typeDesign(texts);
+    passed = texts.size > 0;
     if (passed && !fault) writeLink();
     show();
     showAids();

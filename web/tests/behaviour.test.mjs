@@ -324,11 +324,62 @@ describe('the design in the link', () => {
     const shown = await readPage(page);
     assert.equal(shown.fields.u_in.text, '12.00', 'a malformed escape is ignored');
     assert.equal(shown.fields.i_led.text, '0.500');
-    assert.equal(shown.fields.u_led.text, '0.00', '1e309 is no number: the box reads 0');
+    assert.equal(shown.fields.u_led.text, '6.80', '1e309 is beyond a double: left out');
+    assert.ok(shown.messages.some((line) => line.startsWith("Link entry 'u_led=1e309' ignored: a number beyond")),
+      shown.messages.join('\n'));
     assert.equal(await page.$$eval('img', (images) => images.length), 1, 'nothing injected');
     assert.equal(dialogs, 0);
     assert.doesNotMatch(await bodyText(page), kNoNumber);
     assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
+
+describe('reading the link as the command line reads its options', () => {
+  test('any name of a box, units and prefixes: the design of the same command line', async () => {
+    const page = await fresh('#Lin=47u&V_in=15&current=350mA&R_sense=0R28&V_led_total=9.6V');
+    const shown = await readPage(page);
+    if (process.env.MIC_CLI) {
+      const args = ['--Lin', '47u', '--V_in', '15', '--current', '350mA', '--R_sense', '0R28', '--V_led_total', '9.6V'];
+      const cli = JSON.parse(execFileSync(process.env.MIC_CLI, [...args, '--format', 'json'], { encoding: 'utf8' }));
+      for (const [field, facts] of Object.entries(cli.fields)) {
+        assert.equal(shown.fields[field].text, facts.text, field);
+      }
+      assert.deepEqual(messagesAsCli(shown.messages), cli.messages);
+    }
+    // Typed as the command line types them; the checks then replace R_sense and L.
+    assert.deepEqual([shown.fields.u_in.text, shown.fields.u_led.text, shown.fields.i_led.text],
+      ['15.00', '9.60', '0.350']);
+    assert.ok(shown.messages.every((line) => !line.startsWith('Link')));
+    assert.match(shown.hash, /^#u_led=9\.60&i_led=0\.350&r_sense=[\d.]+&u_in=15\.00&/);
+    await page.close();
+  });
+
+  test('an entry it cannot read is noted in the message window and left out; the next pass clears the note', async () => {
+    const page = await fresh('#u_in=12,5&Lx=3&i_led=0.5&Lin=12V&supply=13');
+    const shown = await readPage(page);
+    assert.equal(shown.fields.u_in.text, '13.00', 'the supply by another name');
+    assert.equal(shown.fields.i_led.text, '0.500');
+    assert.equal(shown.fields.Lin.text, '47.0');
+    assert.deepEqual(shown.messages.slice(0, 3), [
+      "Link entry 'u_in=12,5' ignored: the decimal separator is the full stop; V_in takes V: 12, 12V, 12000mV.",
+      "Link entry 'Lx=3' ignored: 'Lx' is no input box (u_in, u_led, i_led, u_f, Lin, r_sense or their symbols).",
+      "Link entry 'Lin=12V' ignored: V is not a unit of this box; L takes µH: 47, 47u, 47uH, 47µH, 0.047m.",
+    ]);
+    assert.equal(shown.messages.length, 4, 'the notes, then the prompt line');
+    assert.match(shown.hash, /u_in=13\.00/);
+
+    await clickInto(page, 'u_in');
+    await page.keyboard.press('Tab');
+    assert.ok((await readPage(page)).messages.every((line) => !line.startsWith('Link')));
+    await page.close();
+  });
+
+  test('a German page reads the link with the full stop and types its own separator', async () => {
+    const page = await fresh('#vin=13.5&L=68u', { locale: 'de-DE' });
+    const shown = await readPage(page);
+    assert.equal(shown.fields.u_in.text, '13,50');
+    assert.equal(shown.fields.Lin.text, '68,0');
     await page.close();
   });
 });

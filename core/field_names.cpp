@@ -4,6 +4,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "quoted_argument.h"
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -98,9 +100,18 @@ std::string NearestName(std::string_view typed, std::span<const std::string> can
         if (candidateKey.size() >= 4 && key.size() >= 4 &&
             (candidateKey.starts_with(key) || key.starts_with(candidateKey)))
             distance = std::min<std::size_t>(distance, 1);
+        // Some of the name must stay: "x" is no slip for "L".
+        if (distance >= std::min(key.size(), candidateKey.size())) continue;
         if (best.empty() || std::pair(distance, edits) < bestDistance)
             best = candidate, bestDistance = {distance, edits};
     }
     const std::size_t allowed = std::max<std::size_t>(1, key.size() / 3);
-    return bestDistance.first <= allowed ? best : std::string();
+    return !best.empty() && bestDistance.first <= allowed ? best : std::string();
+}
+
+std::string NoBoxCalled(std::string_view name) {
+    const std::string nearest = NearestName(name, AllNames(TFieldKind::Boxes));
+    return QuotedArgument(name) + " is no input box" +
+           (nearest.empty() ? " (u_in, u_led, i_led, u_f, Lin, r_sense or their symbols)"
+                            : "; did you mean " + nearest + "?");
 }

@@ -2,7 +2,8 @@
 
 // The names a user may call a field by: the control's name (u_in), the
 // window's symbol (V_in) and plain words (supply). They are matched without
-// regard to case, '-', '_' or blanks, so that --V_in, --vin and --v-in are one.
+// regard to case, '-', '_' or blanks, so that --V_in, --vin and --v-in are
+// one, on the command line and in the page's link alike.
 
 #include <optional>
 #include <span>
@@ -26,6 +27,9 @@ std::optional<TField> FieldCalled(std::string_view name, TFieldKind kind);
 // The name nearest to `typed` among `candidates` when it is close enough to
 // be a slip of the keyboard; empty otherwise.
 std::string NearestName(std::string_view typed, std::span<const std::string> candidates);
+
+// Why a name is no box's: the name, and the nearest box name or the list.
+std::string NoBoxCalled(std::string_view name);
 
 // Every name of the fields of a kind.
 std::vector<std::string> AllNames(TFieldKind kind);
