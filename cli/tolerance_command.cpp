@@ -13,6 +13,7 @@
 #include "field_names.h"
 #include "json_string.h"
 #include "monte_carlo.h"
+#include "number_scan.h"
 #include "quoted_argument.h"
 
 namespace {
@@ -37,26 +38,22 @@ std::optional<TQuantity> QuantityCalled(std::string_view name) {
     return std::nullopt;
 }
 
+// A plain number of a spread: the command line's one rule for ranges
+// (number_scan.h), a leading + allowed.
 std::optional<double> Number(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    const TPlainNumber number = ReadPlainNumber(text);
+    if (number.kind != TPlainNumber::TKind::Number) return std::nullopt;
+    return number.value;
 }
 
 // A value of a quantity in its unit: a chip constant reads as the box of its
 // unit does (u_f for volts, r_sense for ohms).
 double QuantityValue(std::string_view option, std::string_view whole, TQuantity q, std::string_view text) {
     const TField box = IsBox(q) ? BoxOf(q) : Facts(q).unit == "V" ? TField::u_f : TField::r_sense;
-    std::string inUnit;
-    try {
-        inUnit = BoxText(box, text);
-    } catch (const TValueError& error) {
-        Fail(option, whole, QuotedArgument(text) + ": " + error.what());
-    }
-    const std::optional<double> value = Number(inUnit);
+    const TBoxValue read = ReadBoxValue(box, text);
+    if (!read.Read()) Fail(option, whole, QuotedArgument(text) + ": " + read.problem);
+    const std::optional<double> value = Number(read.text);
     if (!value) Fail(option, whole, QuotedArgument(text) + " is not a number");
     return *value;
 }
