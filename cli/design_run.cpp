@@ -14,28 +14,9 @@ std::optional<TField> FieldNamed(std::string_view name) {
     return std::nullopt;
 }
 
-namespace {
-
-// The error box's text, "Gleitkommaüberlauf.", as the command line tells it:
-// the window's words without the full stop, then what they mean in English.
-std::string WithEnglishGloss(const std::string& errorBoxText) {
-    using Kind = EFloatingPointError::Kind;
-    constexpr std::pair<Kind, const char*> kGlosses[] = {
-        {Kind::ZeroDivide, "floating-point division by zero"},
-        {Kind::Overflow, "floating-point overflow"},
-        {Kind::InvalidOp, "invalid floating-point operation"}};
-    for (const auto& [kind, gloss] : kGlosses) {
-        const std::string words = EFloatingPointError(kind).what();
-        if (ErrorBoxText(words) == errorBoxText) return words + " (" + gloss + ")";
-    }
-    return errorBoxText;
-}
-
-}  // namespace
-
 void TDesignRun::Run(const TBoxTexts& texts) {
     const std::string& fault = session_.TypeDesign(texts);
-    fault_ = fault.empty() ? std::string() : WithEnglishGloss(fault);
+    fault_ = fault.empty() ? std::string() : FaultWithGloss(fault);
 }
 
 std::span<const std::string> ResultLines(const TDesignRun& run) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "checked_double.h"
 
@@ -36,3 +37,23 @@ double Checked(Formula formula, Args... args) {
 // The text of the error box for a message: a full stop is appended when the
 // message's last character sorts after the full stop.
 std::string ErrorBoxText(const std::string& message);
+
+// Each fault's facts in one row: its kind, the TCheckedDouble bit that
+// raises it, the window's words for it and what they mean in English.
+struct TFaultFacts {
+    EFloatingPointError::Kind kind;
+    unsigned bit;
+    std::string_view words;  // "Gleitkommaüberlauf": the error box adds the full stop
+    std::string_view gloss;  // "floating-point overflow"
+};
+
+const TFaultFacts& FaultFacts(EFloatingPointError::Kind kind);
+
+// The English gloss of an error box's text ("Gleitkommaüberlauf." ->
+// "floating-point overflow"); empty for a text no fault writes.
+std::string_view FaultGloss(std::string_view errorBoxText);
+
+// The error box's text as the command line tells it: the window's words
+// without the full stop, then the gloss, "Gleitkommaüberlauf (floating-point
+// overflow)"; a text no fault writes stays as it is.
+std::string FaultWithGloss(std::string_view errorBoxText);
