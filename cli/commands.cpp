@@ -9,8 +9,8 @@
 #include "chart_loader.h"
 #include "csv_writer.h"
 #include "json_writer.h"
-#include "parts_writer.h"
 #include "sweep.h"
+#include "table_text.h"
 #include "text_writer.h"
 
 namespace {
@@ -74,7 +74,7 @@ int PrintDesign(const TCliOptions& options) {
     switch (options.OutputFormat()) {
         case TFormat::Text:
             WriteTextReport(out, run, given);
-            if (options.parts) WritePartsText(out, run, AidsOf(run));
+            if (options.parts) WriteTableText(out, run.Aids());
             break;
         case TFormat::Json: TJsonWriter(out, options.parts, given).Point(run, {}); break;
         case TFormat::Csv:

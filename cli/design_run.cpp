@@ -1,5 +1,6 @@
 #include "design_run.h"
 
+#include "design_aids_table.h"
 #include "fp_error.h"
 #include "messages.h"
 #include "number_text.h"
@@ -17,6 +18,15 @@ std::optional<TField> FieldNamed(std::string_view name) {
 void TDesignRun::Run(const TBoxTexts& texts) {
     const std::string& fault = session_.TypeDesign(texts);
     fault_ = fault.empty() ? std::string() : FaultWithGloss(fault);
+    aids_.reset();
+}
+
+const TResultTable& TDesignRun::Aids(bool standardValues) const {
+    if (!aids_ || (standardValues && !aidsWithStandardValues_)) {
+        aids_ = DesignAidsTable(session_, standardValues);
+        aidsWithStandardValues_ = standardValues;
+    }
+    return *aids_;
 }
 
 std::span<const std::string> ResultLines(const TDesignRun& run) {

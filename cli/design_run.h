@@ -13,6 +13,7 @@
 
 #include "design_session.h"
 #include "fields.h"
+#include "result_table.h"
 
 // Whether a box reads the text as a number (a text it does not read would
 // empty the box and count as 0).
@@ -48,9 +49,15 @@ public:
     // The limit a typed box applied on leaving it; null when it kept the value.
     const TClamp* Clamp(TField box) const { return session_.ExitClampOf(box); }
 
+    // The design aids of the run's design (design_aids_table.h), computed
+    // once a run; without standardValues the part stress only.
+    const TResultTable& Aids(bool standardValues = true) const;
+
 private:
     TDesignSession session_;  // the full stop is the separator
     std::string fault_;
+    mutable std::optional<TResultTable> aids_;
+    mutable bool aidsWithStandardValues_ = false;
 };
 
 // The message lines without the window's closing prompt to type on: what a

@@ -35,6 +35,3 @@ private:
     bool parts_;
     TNumberMemo<kFieldCount> values_;
 };
-
-// Appends the text as a JSON string, quoted and escaped.
-void PutJsonString(TOutBuffer& out, std::string_view text);
