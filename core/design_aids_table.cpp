@@ -94,7 +94,7 @@ std::vector<TTableRow> InductorRows(const std::vector<TSuggestion>& suggestions)
         }
         const std::string_view series = SeriesName(s.series);
         std::string slot = std::string(series) + "_" + std::string(s.side) + std::to_string(rank);
-        const auto same = std::ranges::find_if(merged, [&s](const TMerged& m) {
+        const auto same = std::find_if(merged.begin(), merged.end(), [&s](const TMerged& m) {
             return m.suggestion->value == s.value && m.suggestion->side == s.side;
         });
         if (same != merged.end()) {
@@ -104,7 +104,7 @@ std::vector<TTableRow> InductorRows(const std::vector<TSuggestion>& suggestions)
             merged.push_back({&s, std::string(series), {std::move(slot)}});
         }
     }
-    std::ranges::stable_sort(merged, [](const TMerged& a, const TMerged& b) {
+    std::stable_sort(merged.begin(), merged.end(), [](const TMerged& a, const TMerged& b) {
         const bool aBelow = a.suggestion->side == "below", bBelow = b.suggestion->side == "below";
         if (aBelow != bBelow) return aBelow;
         return aBelow ? a.suggestion->value > b.suggestion->value : a.suggestion->value < b.suggestion->value;

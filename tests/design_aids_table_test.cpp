@@ -58,7 +58,7 @@ TEST(DesignAidsTable, EachInductorOnceNamingItsSeries) {
                 if (Cell(section, row, "Lin").value != s.value || Cell(section, row, "side").text != s.side) continue;
                 ++rows;
                 EXPECT_NE(std::string::npos, Cell(section, row, "series").text.find(series));
-                EXPECT_NE(row.slots.end(), std::ranges::find(row.slots, slot)) << slot;
+                EXPECT_NE(row.slots.end(), std::find(row.slots.begin(), row.slots.end(), slot)) << slot;
             }
             EXPECT_EQ(1, rows) << s.value;
         }
@@ -74,7 +74,7 @@ TEST(DesignAidsTable, EachInductorOnceNamingItsSeries) {
                 EXPECT_TRUE(side == "below" ? value < last : value > last) << value;
             }
             last = value;
-            EXPECT_EQ(row.slots.size(), 1 + std::ranges::count(Cell(section, row, "series").text, ','));
+            EXPECT_EQ(row.slots.size(), 1 + static_cast<std::size_t>(std::count(Cell(section, row, "series").text.begin(), Cell(section, row, "series").text.end(), ',')));
         }
     }
 }

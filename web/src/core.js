@@ -74,7 +74,7 @@ export async function loadCore() {
       return lines;
     },
 
-    // The design aids of the last pass, as the core laid them out (aids_json.h).
+    // The design aids of the last pass: the core's table of them (TableJson).
     designAids: () => JSON.parse(str(m._mic_design_aids())),
 
     // count rows of [value, first, second, marks]; NaN where no result.
