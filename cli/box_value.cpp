@@ -1,10 +1,10 @@
 #include "box_value.h"
 
-#include "quoted_argument.h"
-
 #include <array>
 #include <optional>
 #include <vector>
+
+#include "quoted_argument.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "cli_options.h"
-#include "quoted_argument.h"
 
 #include <cctype>
 #include <charconv>
@@ -11,6 +10,7 @@
 #include "box_value.h"
 #include "field_names.h"
 #include "option_table.h"
+#include "quoted_argument.h"
 
 namespace {
 

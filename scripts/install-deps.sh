@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # the include order check (scripts/check-format.sh)
+  clang-format
   xvfb xdotool x11-utils imagemagick librsvg2-bin xauth time
   fonts-liberation fonts-comfortaa
   locales

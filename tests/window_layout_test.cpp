@@ -10,9 +10,9 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTextBlock>

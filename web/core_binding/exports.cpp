@@ -1,9 +1,8 @@
 // The functions the page calls. Field numbers are the core's field order;
 // texts cross as UTF-8. Every returned text stays valid until the next call.
 
-#include <emscripten/emscripten.h>
-
 #include <array>
+#include <emscripten/emscripten.h>
 #include <optional>
 #include <string>
 
