@@ -18,15 +18,18 @@ std::optional<TField> FieldNamed(std::string_view name) {
 void TDesignRun::Run(const TBoxTexts& texts) {
     const std::string& fault = session_.TypeDesign(texts);
     fault_ = fault.empty() ? std::string() : FaultWithGloss(fault);
-    aids_.reset();
+    aidsFresh_ = false;
 }
 
 const TResultTable& TDesignRun::Aids(bool standardValues) const {
-    if (!aids_ || (standardValues && !aidsWithStandardValues_)) {
-        aids_ = DesignAidsTable(session_, standardValues);
+    if (!aidsFresh_ || (standardValues && !aidsWithStandardValues_)) {
+        // The aids follow the last pass (DesignAidsTable).
+        RefillDesignAidsTable(aids_, session_,
+                              ComputeDesignAids(session_, session_.LastFault(), standardValues));
+        aidsFresh_ = true;
         aidsWithStandardValues_ = standardValues;
     }
-    return *aids_;
+    return aids_;
 }
 
 std::span<const std::string> ResultLines(const TDesignRun& run) {

@@ -56,7 +56,8 @@ public:
 private:
     TDesignSession session_;  // the full stop is the separator
     std::string fault_;
-    mutable std::optional<TResultTable> aids_;
+    mutable TResultTable aids_;  // refilled from run to run
+    mutable bool aidsFresh_ = false;
     mutable bool aidsWithStandardValues_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "parts_writer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,11 +130,12 @@ void PutStressHeader(TOutBuffer& out, int from, int to) {
 void PutStressCells(TOutBuffer& out, const TResultTable& aids, int from, int to) {
     const TTableSection* section = aids.Section("part_stress");
     for (int i = from; i < to; ++i) {
-        const TStressFacts& facts = Facts(static_cast<TStress>(i));
+        // The rows stand in table order, each figure's row where that order puts it.
         const TTableCell* cell = nullptr;
-        if (section)
-            for (const TTableRow& row : section->rows)
-                if (row.group == facts.part && row.key == facts.quantity) cell = &row.cells.back();
+        if (section && section->rows.size() == kStressTableOrder.size()) {
+            const auto place = std::find(kStressTableOrder.begin(), kStressTableOrder.end(), static_cast<TStress>(i));
+            cell = &section->rows[static_cast<std::size_t>(place - kStressTableOrder.begin())].cells.back();
+        }
         out.Put(',');
         if (cell) PutCsvCell(out, cell->text);
         out.Put(',');

@@ -13,7 +13,7 @@ void PutLine(TOutBuffer& out, std::string_view indent, std::string_view line) {
 // Rows of cells, each column as wide as its widest cell, two spaces apart.
 void PutRows(TOutBuffer& out, const TTableSection& section, std::string_view indent) {
     std::vector<std::vector<std::string>> rows(1);
-    for (const TTableColumn& column : section.columns) rows[0].push_back(column.title);
+    for (const TTableColumn& column : section.columns) rows[0].emplace_back(column.title);
     for (const TTableRow& row : section.rows) {
         std::vector<std::string>& cells = rows.emplace_back();
         for (const TTableCell& cell : row.cells) cells.push_back(cell.Shown());

@@ -14,13 +14,13 @@ constexpr TTableHeading kPartStress{"part-stress", "Part stress"};
 TTableColumn FigureColumn(std::string_view figure, std::string_view unit) {
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<TField>(i);
-        if (FieldName(field) == figure) return {figure, std::string(Facts(field).symbol), unit};
+        if (FieldName(field) == figure) return {figure, Facts(field).symbol, unit};
     }
-    return {figure, std::string(figure), unit};
+    return {figure, figure, unit};
 }
 
 // The columns of a box's suggestions, the same whether or not there are any.
-std::vector<TTableColumn> SuggestionColumns(TField box) {
+std::vector<TTableColumn> MakeSuggestionColumns(TField box) {
     std::vector<TTableColumn> columns{{"series", "series", ""}, {"side", "side", ""}};
     const auto add = [&columns](TField field) { columns.push_back(FigureColumn(FieldName(field), Facts(field).unit)); };
     add(box);
@@ -33,6 +33,12 @@ std::vector<TTableColumn> SuggestionColumns(TField box) {
     }
     columns.push_back({"states", "states", ""});
     return columns;
+}
+
+const std::vector<TTableColumn>& SuggestionColumns(TField box) {
+    static const std::vector<TTableColumn> kSense = MakeSuggestionColumns(TField::r_sense);
+    static const std::vector<TTableColumn> kInductor = MakeSuggestionColumns(TField::Lin);
+    return box == TField::r_sense ? kSense : kInductor;
 }
 
 TTableCell Words(std::string_view text) {
@@ -135,22 +141,48 @@ TTableSection StressSection(const TDesignAids& aids) {
 
 TResultTable DesignAidsTable(const TDesignSession& session, const TDesignAids& aids) {
     TResultTable table;
-    table.notComputed = aids.notComputed;
-    TTableSection sense{"r_sense", kStandardValues, {}, SuggestionColumns(TField::r_sense), {}, {}};
-    TTableSection inductors{"Lin", kStandardValues, {}, SuggestionColumns(TField::Lin), {}, {}};
-    if (aids.Computed()) {
-        const TStandaloneView& view = session.View();
-        sense.caption = "Sense resistor: E24 and E96 next to R_sense_calc " + view.Text(TField::r_sense_calc) +
-                        ", within 0.85 to 1.15 times it";
-        sense.rows = SenseResistorRows(aids.standardValues.senseResistors);
-        inductors.caption = "Inductor: E6 and E12 around L " + view.Text(TField::Lin) +
-                            " µH, up to three a side keeping f_mic3201 within 20 kHz to 1 MHz";
-        inductors.rows = InductorRows(aids.standardValues.inductors);
-    }
-    table.sections.push_back(std::move(sense));
-    table.sections.push_back(std::move(inductors));
-    table.sections.push_back(StressSection(aids));
+    RefillDesignAidsTable(table, session, aids);
     return table;
+}
+
+void RefillDesignAidsTable(TResultTable& table, const TDesignSession& session, const TDesignAids& aids) {
+    if (table.sections.size() != 3) {
+        table = TResultTable{};
+        table.sections.push_back({"r_sense", kStandardValues, {}, SuggestionColumns(TField::r_sense), {}, {}});
+        table.sections.push_back({"Lin", kStandardValues, {}, SuggestionColumns(TField::Lin), {}, {}});
+        table.sections.push_back(StressSection(TDesignAids{}));
+    }
+    table.notComputed.assign(aids.notComputed);
+    TTableSection& sense = table.sections[0];
+    TTableSection& inductors = table.sections[1];
+    TTableSection& stress = table.sections[2];
+    sense.caption.clear();
+    inductors.caption.clear();
+    sense.rows.clear();
+    inductors.rows.clear();
+    if (!aids.Computed()) {
+        stress.rows.clear();
+        return;
+    }
+    const TStandaloneView& view = session.View();
+    sense.caption.append("Sense resistor: E24 and E96 next to R_sense_calc ")
+        .append(view.Text(TField::r_sense_calc))
+        .append(", within 0.85 to 1.15 times it");
+    sense.rows = SenseResistorRows(aids.standardValues.senseResistors);
+    inductors.caption.append("Inductor: E6 and E12 around L ")
+        .append(view.Text(TField::Lin))
+        .append(" µH, up to three a side keeping f_mic3201 within 20 kHz to 1 MHz");
+    inductors.rows = InductorRows(aids.standardValues.inductors);
+    if (stress.rows.size() != kStressTableOrder.size()) {
+        stress = StressSection(aids);
+        return;
+    }
+    // The words stay; the figures are this design's.
+    for (std::size_t i = 0; i < kStressTableOrder.size(); ++i) {
+        TTableCell& cell = stress.rows[i].cells.back();
+        cell.text = aids.stress.Text(kStressTableOrder[i]);
+        cell.value = aids.stress.Value(kStressTableOrder[i]);
+    }
 }
 
 TResultTable DesignAidsTable(const TDesignSession& session, bool standardValues) {

@@ -15,6 +15,10 @@
 
 TResultTable DesignAidsTable(const TDesignSession& session, const TDesignAids& aids);
 
+// The same, written over a table made by these functions before: a sweep
+// refills one table from row to row, its texts keeping their room.
+void RefillDesignAidsTable(TResultTable& table, const TDesignSession& session, const TDesignAids& aids);
+
 // The aids of the design the session's last pass left, as a table: that
 // pass counts, since one that completed after an earlier one failed has
 // computed every result again. Without standardValues the part stress only.

@@ -1,5 +1,7 @@
 #include "part_stress.h"
 
+#include <cmath>
+
 #include "aid_formulas.h"
 #include "fp_error.h"
 
@@ -30,10 +32,14 @@ constexpr std::array<TStressFacts, kStressCount> kStressFacts{{
      "input capacitor RMS current (its ripple current rating must be higher)", "A", P::p0_000},
 }};
 
-// The shortest pattern that shows the value exactly; the longest when none does.
+// The fewest decimals that show a rating exactly: a rating is a whole number
+// or one of 0.125, 0.25, 0.5, all exact in binary.
 TPattern RatingPattern(double value) {
-    for (const TPattern pattern : {P::p0, P::p0_0, P::p0_00})
-        if (StrToFloat(FormatFloat(pattern, value, {}), {}) == value) return pattern;
+    double scaled = value;
+    for (const TPattern pattern : {P::p0, P::p0_0, P::p0_00}) {
+        if (scaled == std::floor(scaled)) return pattern;
+        scaled *= 10;
+    }
     return P::p0_000;
 }
 

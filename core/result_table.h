@@ -26,7 +26,7 @@ struct TTableCell {
 
 struct TTableColumn {
     std::string_view key;   // names the column in json and csv
-    std::string title;      // a person's heading: a symbol or a word
+    std::string_view title; // a person's heading: a symbol or a word
     std::string_view unit;  // empty for a column of words
     bool alignRight = false;
 };
