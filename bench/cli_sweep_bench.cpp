@@ -1,7 +1,6 @@
 // Speed of the command line's sweep loop: one fresh design per point, written
 // as csv or json lines into a buffer that is emptied after each sweep.
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 #include "csv_writer.h"

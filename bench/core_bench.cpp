@@ -3,6 +3,7 @@
 
 #include "box_events.h"
 #include "design_aids.h"
+#include "design_aids_table.h"
 #include "design_state.h"
 #include "formulas.h"
 #include "number_text.h"
@@ -98,6 +99,15 @@ void BM_SpiceDeck(benchmark::State& state, double delay) {
 }
 BENCHMARK_CAPTURE(BM_SpiceDeck, smallest_delay, 0.0);
 BENCHMARK_CAPTURE(BM_SpiceDeck, delay_60ns, 0.06);
+
+// The same aids as the front ends get them: the table every writer writes.
+void BM_DesignAidsTable(benchmark::State& state, bool standardValues) {
+    TDesignSession session;
+    session.PressEnter();
+    for (auto _ : state) benchmark::DoNotOptimize(DesignAidsTable(session, standardValues));
+}
+BENCHMARK_CAPTURE(BM_DesignAidsTable, stress, false);
+BENCHMARK_CAPTURE(BM_DesignAidsTable, with_standard_values, true);
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 // Time from a box's focus leaving to the end of its recalculation, with every
 // widget of the window updated (not painted), on the offscreen platform.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <chrono>
 
 #include "application.h"

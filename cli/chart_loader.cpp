@@ -1,10 +1,9 @@
 #include "chart_loader.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <array>
 #include <climits>
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "cli_options.h"
-#include "quoted_argument.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +12,7 @@
 #include "field_names.h"
 #include "number_scan.h"
 #include "option_table.h"
+#include "quoted_argument.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "json_writer.h"
 #include "loop_delay.h"
 #include "ngspice_runner.h"
+#include "quoted_argument.h"
 #include "simulation_comparison.h"
 #include "spice_deck.h"
-#include "parts_writer.h"
-#include "quoted_argument.h"
 #include "sweep.h"
+#include "table_text.h"
 #include "text_writer.h"
 
 namespace {
@@ -158,7 +158,7 @@ int PrintDesignOnly(const TCliOptions& options, const TDesignRun& run) {
     switch (options.OutputFormat()) {
         case TFormat::Text:
             WriteTextReport(out, run, given);
-            if (options.parts) WritePartsText(out, run, AidsOf(run));
+            if (options.parts) WriteTableText(out, run.Aids());
             break;
         case TFormat::Json: TJsonWriter(out, options.parts, given).Point(run, {}); break;
         case TFormat::Csv:

@@ -1,39 +1,7 @@
 #include "csv_writer.h"
 
-#include "messages.h"
+#include "out_cells.h"
 #include "parts_writer.h"
-
-namespace {
-
-bool NeedsQuotes(std::string_view text) {
-    for (const char c : text)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-    return false;
-}
-
-void PutDoublingQuotes(TOutBuffer& out, std::string_view text) {
-    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
-        out.Put(text.substr(0, quote + 1));
-        out.Put('"');
-        text.remove_prefix(quote + 1);
-    }
-    out.Put(text);
-}
-
-// Quoted when it holds a comma, a quote or a line break; quotes doubled.
-void PutCell(TOutBuffer& out, std::string_view text) {
-    if (!NeedsQuotes(text)) {
-        out.Put(text);
-        return;
-    }
-    out.Put('"');
-    PutDoublingQuotes(out, text);
-    out.Put('"');
-}
-
-}  // namespace
-
-void PutCsvCell(TOutBuffer& out, std::string_view text) { PutCell(out, text); }
 
 TCsvWriter::TCsvWriter(TOutBuffer& out, std::span<const TField> swept, TCsvParts parts,
                        const TBoxTexts& given)
@@ -77,32 +45,32 @@ void TCsvWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swept
     for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<TField>(i);
         const bool computed = run.Computed(field);
-        if (computed) PutCell(out, run.Text(field));
+        if (computed) PutCsvCell(out, run.Text(field));
         out.Put(',');
         if (computed) values_.Put(out, i, run.Value(field));
         out.Put(',');
         out.Put(StateName(run.State(field)));
         out.Put(',');
         if (IsInputBox(field)) {
-            if (const std::optional<std::string_view> typed = TypedText(field, swept)) PutCell(out, *typed);
+            if (const std::optional<std::string_view> typed = TypedText(field, swept)) PutCsvCell(out, *typed);
             out.Put(',');
         }
     }
     // The lines are joined in place so that the cell is quoted as a whole.
     const std::span<const std::string> lines = ResultLines(run);
     bool quote = false;
-    for (const std::string& line : lines) quote = quote || NeedsQuotes(line);
+    for (const std::string& line : lines) quote = quote || CsvNeedsQuotes(line);
     if (quote) out.Put('"');
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out.Put(" | ");
-        PutDoublingQuotes(out, lines[i]);
+        PutCsvDoublingQuotes(out, lines[i]);
     }
     if (quote) out.Put('"');
     out.Put(',');
-    PutCell(out, run.Fault());
+    PutCsvCell(out, run.Fault());
     if (parts_ != TCsvParts::None) {
         const bool standardValues = parts_ == TCsvParts::WithStandardValues;
-        WritePartsCsvCells(out, AidsOf(run, standardValues), standardValues);
+        WritePartsCsvCells(out, run.Aids(standardValues), standardValues);
     }
     out.Put('\n');
     out.EndRecord();

@@ -34,6 +34,3 @@ private:
     TCsvParts parts_;
     TNumberMemo<kFieldCount> values_;
 };
-
-// One cell, quoted when it holds a comma, a quote or a line break.
-void PutCsvCell(TOutBuffer& out, std::string_view text);

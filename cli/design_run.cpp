@@ -1,5 +1,6 @@
 #include "design_run.h"
 
+#include "design_aids_table.h"
 #include "fp_error.h"
 #include "messages.h"
 
@@ -9,28 +10,21 @@ std::optional<TField> FieldNamed(std::string_view name) {
     return std::nullopt;
 }
 
-namespace {
-
-// The error box's text, "Gleitkommaüberlauf.", as the command line tells it:
-// the window's words without the full stop, then what they mean in English.
-std::string WithEnglishGloss(const std::string& errorBoxText) {
-    using Kind = EFloatingPointError::Kind;
-    constexpr std::pair<Kind, const char*> kGlosses[] = {
-        {Kind::ZeroDivide, "floating-point division by zero"},
-        {Kind::Overflow, "floating-point overflow"},
-        {Kind::InvalidOp, "invalid floating-point operation"}};
-    for (const auto& [kind, gloss] : kGlosses) {
-        const std::string words = EFloatingPointError(kind).what();
-        if (ErrorBoxText(words) == errorBoxText) return words + " (" + gloss + ")";
-    }
-    return errorBoxText;
-}
-
-}  // namespace
-
 void TDesignRun::Run(const TBoxTexts& texts) {
     const std::string& fault = session_.TypeDesign(texts);
-    fault_ = fault.empty() ? std::string() : WithEnglishGloss(fault);
+    fault_ = fault.empty() ? std::string() : FaultWithGloss(fault);
+    aidsFresh_ = false;
+}
+
+const TResultTable& TDesignRun::Aids(bool standardValues) const {
+    if (!aidsFresh_ || (standardValues && !aidsWithStandardValues_)) {
+        // The aids follow the last pass (DesignAidsTable).
+        RefillDesignAidsTable(aids_, session_,
+                              ComputeDesignAids(session_, session_.LastFault(), standardValues));
+        aidsFresh_ = true;
+        aidsWithStandardValues_ = standardValues;
+    }
+    return aids_;
 }
 
 std::span<const std::string> ResultLines(const TDesignRun& run) {

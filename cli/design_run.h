@@ -13,6 +13,7 @@
 
 #include "design_session.h"
 #include "fields.h"
+#include "result_table.h"
 
 
 // The field an option or a column is named after: the control name.
@@ -45,9 +46,16 @@ public:
     // The limit a typed box applied on leaving it; null when it kept the value.
     const TClamp* Clamp(TField box) const { return session_.ExitClampOf(box); }
 
+    // The design aids of the run's design (design_aids_table.h), computed
+    // once a run; without standardValues the part stress only.
+    const TResultTable& Aids(bool standardValues = true) const;
+
 private:
     TDesignSession session_;  // the full stop is the separator
     std::string fault_;
+    mutable TResultTable aids_;  // refilled from run to run
+    mutable bool aidsFresh_ = false;
+    mutable bool aidsWithStandardValues_ = false;
 };
 
 // The message lines without the window's closing prompt to type on: what a

@@ -4,24 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "json_string.h"
+#include "out_cells.h"
 #include "parts_writer.h"
 #include "recalculate.h"
 
 namespace {
 
-// Appends the text as a JSON string.
-void PutString(TOutBuffer& out, std::string_view text) {
-    WriteJsonString(text, [&out](std::string_view piece) { out.Put(piece); });
-}
-
-void PutNumber(TOutBuffer& out, double value) {
-    if (std::isfinite(value)) {
-        out.PutDouble(value);
-    } else {
-        out.Put("null");
-    }
-}
+void PutString(TOutBuffer& out, std::string_view text) { PutJsonString(out, text); }
 
 // The parts of a field's object that never change, written once:
 //   "u_in":{"kind":"box","symbol":"V_in","meaning":"supply voltage","text":
@@ -55,8 +44,6 @@ std::array<TFixedParts, kFieldCount> MakeFixedParts() {
 }
 
 }  // namespace
-
-void PutJsonString(TOutBuffer& out, std::string_view text) { PutString(out, text); }
 
 void TJsonWriter::PutField(const TDesignRun& run, TField field, std::span<const TSweptValue> swept) {
     static const std::array<TFixedParts, kFieldCount> kParts = MakeFixedParts();
@@ -108,7 +95,7 @@ void TJsonWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swep
             if (i > 0) out.Put(',');
             PutString(out, FieldName(swept[i].box));
             out.Put(':');
-            PutNumber(out, swept[i].value);
+            PutJsonNumber(out, swept[i].value);
         }
         out.Put("},");
     }
@@ -129,7 +116,7 @@ void TJsonWriter::Point(const TDesignRun& run, std::span<const TSweptValue> swep
     } else {
         PutString(out, run.Fault());
     }
-    if (parts_) WritePartsJson(out, AidsOf(run));
+    if (parts_) WritePartsJson(out, run.Aids());
     out.Put("}\n");
     out.EndRecord();
 }

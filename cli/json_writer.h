@@ -38,6 +38,3 @@ private:
     bool parts_;
     TNumberMemo<kFieldCount> values_;
 };
-
-// Appends the text as a JSON string, quoted and escaped.
-void PutJsonString(TOutBuffer& out, std::string_view text);

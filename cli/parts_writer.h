@@ -1,29 +1,27 @@
 #pragma once
 
-// The design aids of --parts (standard values to order, part stress) in the
-// three output formats. The core computes them from the run's last design;
-// a run whose pass raised an error box has none ("not computed").
+// The design aids of --parts in json and csv, written from the one table the
+// core makes of them (design_aids_table.h); the text is the table's own
+// (table_text.h). A run whose last pass raised an error box has none ("not
+// computed").
 
-#include "design_aids.h"
-#include "design_run.h"
 #include "out_buffer.h"
-
-// Without standardValues the part stress only.
-TDesignAids AidsOf(const TDesignRun& run, bool standardValues = true);
-
-// "Standard values" and "Part stress" sections after the text table.
-void WritePartsText(TOutBuffer& out, const TDesignRun& run, const TDesignAids& aids);
+#include "result_table.h"
 
 // ,"parts":{"not_computed":null or its reason,
 //           "standard_values":{"r_sense":[SUGGESTION...],"Lin":[SUGGESTION...]} or null,
 //           "part_stress":{"inductor":{"peak_current":FIGURE,...},"sense_resistor":{...},
-//                          "diode":{...},"switch":{...},"led":{...}} or null}
+//                          "diode":{...},"switch":{...},"input_capacitor":{...},"led":{...}} or null},
+//  "parts_table":TABLE
 // SUGGESTION: {"series":"E24","side":"below","value":0.27,"typed":"0.270",
 //              "figures":{NAME:FIGURE,...},"states":{FIELD:STATE,...}}
+//   (an inductor in both series once, "series":"E6, E12")
 // FIGURE: {"text":"0.768 A","value":0.7678571428571428,"unit":"A"}
-void WritePartsJson(TOutBuffer& out, const TDesignAids& aids);
+// TABLE: the same table as the page shows it (TableJson in result_table.h).
+void WritePartsJson(TOutBuffer& out, const TResultTable& aids);
 
 // csv: parts_not_computed, then for each stress figure <name>,<name>_value,
-// then with standard values a fixed set of slots (see PartsCsvColumns).
+// then with standard values a fixed set of slots (r_sense_E24_below, ...,
+// Lin_E12_above3), then the stress figures added since (kFirstLaterStress).
 void WritePartsCsvHeader(TOutBuffer& out, bool standardValues);
-void WritePartsCsvCells(TOutBuffer& out, const TDesignAids& aids, bool standardValues);
+void WritePartsCsvCells(TOutBuffer& out, const TResultTable& aids, bool standardValues);

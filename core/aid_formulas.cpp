@@ -25,6 +25,15 @@ Real DiodeAverageCurrent(Real I_led_actual, Real D) { return I_led_actual * (1 -
 
 Real DiodeReverseVoltage(Real V_in) { return V_in; }
 
+Real DiodeReverseRating(Real V_reverse) {
+    const Real needed = V_reverse / 0.8;
+    // A fault is the answer: the rating would hide it.
+    if (needed.Faults()) return needed;
+    for (const double rating : {20.0, 30.0, 40.0, 60.0, 100.0, 150.0, 200.0})
+        if (needed.Value() <= rating) return rating;
+    return Ceil(needed / 100) * 100;
+}
+
 Real DiodeLoss(Real V_f, Real I_led_actual, Real D) {
     return (V_f * I_led_actual) * (1 - D);
 }
@@ -33,6 +42,10 @@ Real SwitchRmsCurrent(Real I_rms, Real D) { return I_rms * Sqrt(D); }
 
 Real SwitchLoss(Real I_rms, Real R_switch, Real D) {
     return ((I_rms * I_rms) * R_switch) * D;
+}
+
+Real InputCapacitorRmsCurrent(Real I_led_actual, Real D) {
+    return I_led_actual * Sqrt(D * (1 - D));
 }
 
 Real DutyFraction(Real duty_cycle) { return Min(duty_cycle / 100, 1.0); }

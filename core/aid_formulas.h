@@ -30,12 +30,20 @@ Real SenseResistorRating(Real P_sense);
 Real DiodeAverageCurrent(Real I_led_actual, Real D);
 // While the switch conducts, the diode's cathode sits at the supply.
 Real DiodeReverseVoltage(Real V_in);
+// The smallest usual reverse voltage rating (20, 30, 40, 60, 100, 150,
+// 200 V, then whole multiples of 100 V) that the peak reverse voltage uses at
+// most 80 % of: the switch node rings above the supply at every turn-off.
+Real DiodeReverseRating(Real V_reverse);
 // Its forward drop times its average current.
 Real DiodeLoss(Real V_f, Real I_led_actual, Real D);
 // The switch carries the inductor current for D of the cycle.
 Real SwitchRmsCurrent(Real I_rms, Real D);
 // Its on-resistance heated by that current.
 Real SwitchLoss(Real I_rms, Real R_switch, Real D);
+// The supply delivers the inductor current only while the switch conducts;
+// the input capacitor carries the rest of that pulsed current: I * sqrt(D (1 - D)),
+// the ripple of the current neglected.
+Real InputCapacitorRmsCurrent(Real I_led_actual, Real D);
 // The switch's share of the cycle, from the pass's duty cycle in percent.
 // When the off-time is lost in rounding next to a long on-time, the pass's
 // quotient may come out a hair above 100 %: the share is at most 1.

@@ -38,7 +38,22 @@ double Checked(Formula formula, Args... args) {
 // message's last character sorts after the full stop.
 std::string ErrorBoxText(const std::string& message);
 
-// The error box's text in plain English, "floating-point overflow" for
-// "Gleitkommaüberlauf."; empty for any other text. Front ends show it under
-// the window's German words.
-std::string_view FaultGloss(const std::string& errorBoxText);
+// Each fault's facts in one row: its kind, the TCheckedDouble bit that
+// raises it, the window's words for it and what they mean in English.
+struct TFaultFacts {
+    EFloatingPointError::Kind kind;
+    unsigned bit;
+    std::string_view words;  // "Gleitkommaüberlauf": the error box adds the full stop
+    std::string_view gloss;  // "floating-point overflow"
+};
+
+const TFaultFacts& FaultFacts(EFloatingPointError::Kind kind);
+
+// The English gloss of an error box's text ("Gleitkommaüberlauf." ->
+// "floating-point overflow"); empty for a text no fault writes.
+std::string_view FaultGloss(std::string_view errorBoxText);
+
+// The error box's text as the command line tells it: the window's words
+// without the full stop, then the gloss, "Gleitkommaüberlauf (floating-point
+// overflow)"; a text no fault writes stays as it is.
+std::string FaultWithGloss(std::string_view errorBoxText);

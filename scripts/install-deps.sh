@@ -19,6 +19,8 @@ packages=(
 # What the tests add, with --test (./test.sh).
 test_packages=(
   clang libclang-rt-14-dev
+  # the include order check (scripts/check-format.sh)
+  clang-format
   xvfb xdotool x11-utils imagemagick librsvg2-bin xauth time
   locales
   # the chart module's test in a namespace without /proc (unshare, mount)

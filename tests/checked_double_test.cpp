@@ -148,6 +148,39 @@ TEST(CheckedDouble, CheckedThrowsTheFirstFaultInPrecedence) {
     EXPECT_EQ(2.5, Checked([](D a, D b) { return a / b; }, 5.0, 2.0));
 }
 
+// Each fault is told from its one row: the error box's text, its gloss and
+// the command line's telling of both are found from what the window shows.
+TEST(FaultFacts, TheErrorBoxTextLeadsToItsGloss) {
+    using K = EFloatingPointError::Kind;
+    struct TCase {
+        K kind;
+        const char* box;
+        const char* told;
+    };
+    const TCase cases[] = {
+        {K::ZeroDivide, "Gleitkommadivision durch Null.",
+         "Gleitkommadivision durch Null (floating-point division by zero)"},
+        {K::Overflow, "Gleitkommaüberlauf.", "Gleitkommaüberlauf (floating-point overflow)"},
+        {K::InvalidOp, "Ungültige Gleitkommaoperation.",
+         "Ungültige Gleitkommaoperation (invalid floating-point operation)"},
+    };
+    for (const TCase& c : cases) {
+        const std::string box = ErrorBoxText(EFloatingPointError(c.kind).what());
+        EXPECT_EQ(c.box, box);
+        EXPECT_EQ(c.told, FaultWithGloss(box));
+        EXPECT_EQ(FaultFacts(c.kind).gloss, FaultGloss(box));
+        try {
+            ThrowOnFloatingPointFault(FaultFacts(c.kind).bit);
+            ADD_FAILURE() << c.box;
+        } catch (const EFloatingPointError& e) {
+            EXPECT_EQ(c.kind, e.kind());
+        }
+    }
+    // A text no fault writes has no gloss and is told as it stands.
+    EXPECT_EQ("", FaultGloss("Gleitkommaüberlauf"));
+    EXPECT_EQ("anything.", FaultWithGloss("anything."));
+}
+
 }  // namespace
 
 // Each error box text has its English words; any other text has none.

@@ -11,6 +11,7 @@ set(core_test_sources
   standard_series_test.cpp
   part_stress_test.cpp
   design_aids_test.cpp
+  design_aids_table_test.cpp
   design_session_test.cpp
   tolerance_test.cpp
   json_string_test.cpp

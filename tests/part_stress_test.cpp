@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // I_D = 0.705357142857143 x 0.386803874092010 = 0.272834875475614; P_D = 0.6 I_D
         // I_sw = 0.706279535533152 x sqrt(0.613196125907990); P_sw = 0.498827593537415 x 0.3 x D
         // P_led = 6.8 I = 4.79642857142857; efficiency = 100 x 4.79642857142857 / 5.19156644672094
+        // 12 / 0.8 = 15 -> 20 V; I_cin = I sqrt(D (1 - D))
         TWorkedDesign{"Default", worked::kDefault,
                       {{S::inductor_peak_current, 0.76785714285714286},
                        {S::inductor_rms_current, 0.70627953553315218},
@@ -61,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {S::diode_loss, 0.16370092528536838},
                        {S::switch_rms_current, 0.55306518892255167},
                        {S::switch_loss, 0.091764330959381331},
+                       {S::diode_reverse_rating, 20},
+                       {S::input_capacitor_rms_current, 0.34352170085959583},
                        {S::led_power, 4.7964285714285714},
                        {S::efficiency_estimate, 92.388850661018836}}},
         // Three white LEDs of 3.2 V at 0.7 A from 12 V: the current figures as
@@ -79,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {S::diode_loss, 0.068059278796264268},
                        {S::switch_rms_current, 0.64700171830888056},
                        {S::switch_loss, 0.12558336704839321},
+                       {S::diode_reverse_rating, 20},
+                       {S::input_capacitor_rms_current, 0.25912027254476715},
                        {S::led_power, 6.7714285714285714},
                        {S::efficiency_estimate, 95.308553375446088}}},
         // 1 A with the E24 0.2 ohm: I = 0.9875, I_pp = 0.175, I_peak = 1.075
@@ -97,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {S::diode_loss, 0.22652286585365854},
                        {S::switch_rms_current, 0.77711887438068263},
                        {S::switch_loss, 0.18117412347560976},
+                       {S::diode_reverse_rating, 20},
+                       {S::input_capacitor_rms_current, 0.47987900461047384},
                        {S::led_power, 6.715},
                        {S::efficiency_estimate, 91.757051329534148}}},
         // One LED of 3.2 V at 0.35 A from 20 V, 0.56 ohm, 51 µH: 968 kHz.
@@ -107,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         // P_R = 0.124707695578231 x 0.56 = 0.0698363095238095; 2 P_R = 0.140 -> 0.25 W
         // I_D = 0.352678571428571 x 0.812884947031288 = 0.286687101854785; P_D = 0.4 I_D
         // P_sw = 0.124707695578231 x 0.3 x D = 0.00700040611911801; P_led = 3.2 I = 1.12857142857143
+        // 20 / 0.8 = 25 -> 30 V
         TWorkedDesign{"NearOneMegahertz", worked::kNearOneMegahertz,
                       {{S::inductor_peak_current, 0.38392857142857143},
                        {S::inductor_rms_current, 0.35313976776657609},
@@ -117,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {S::diode_loss, 0.11467484074191391},
                        {S::switch_rms_current, 0.15275695422378222},
                        {S::switch_loss, 0.0070004061191180094},
+                       {S::diode_reverse_rating, 30},
+                       {S::input_capacitor_rms_current, 0.13754600379235706},
                        {S::led_power, 1.1285714285714286},
                        {S::efficiency_estimate, 85.492460809864496}}},
         // 3 V at 0.5 A from 9 V, 0.39 ohm, 1200 µH: 21 kHz.
@@ -127,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // P_R = 0.257122507122507 x 0.39 = 0.100277777777778; 2 P_R = 0.201 -> 0.25 W
         // I_D = 0.506410256410256 x 0.604545454545455 = 0.306148018648019; P_D = 0.5 I_D
         // P_sw = 0.257122507122507 x 0.3 x D = 0.0305040792540793; P_led = 3 I = 1.51923076923077
+        // 9 / 0.8 = 11.25 -> 20 V
         TWorkedDesign{"NearTwentyKilohertz", worked::kNearTwentyKilohertz,
                       {{S::inductor_peak_current, 0.55128205128205128},
                        {S::inductor_rms_current, 0.50707248704944259},
@@ -137,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {S::diode_loss, 0.15307400932400932},
                        {S::switch_rms_current, 0.31887342971822563},
                        {S::switch_loss, 0.030504079254079254},
+                       {S::diode_reverse_rating, 20},
+                       {S::input_capacitor_rms_current, 0.24760833447387733},
                        {S::led_power, 1.5192307692307692},
                        {S::efficiency_estimate, 84.257225318321233}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -161,6 +174,25 @@ TEST(SenseResistorRating, SmallestRatingWithTwiceTheDissipation) {
         EXPECT_EQ(rating, stress::SenseResistorRating(power).Value()) << power;
 }
 
+// The reverse voltage at most 80 % of the rating, rounded up to the next
+// usual rating; past 200 V to whole hundreds.
+TEST(DiodeReverseRating, SmallestRatingWithTheVoltageAtEightyPercent) {
+    const std::vector<std::pair<double, double>> cases{
+        {0, 20},  {12, 20},  {16, 20},   {16.1, 30}, {20, 30},   {24, 30},
+        {32, 40}, {32.1, 60}, {48, 60},  {80, 100},  {120, 150}, {160, 200},
+        {160.1, 300}, {400, 500}};
+    for (const auto& [voltage, rating] : cases)
+        EXPECT_EQ(rating, stress::DiodeReverseRating(voltage).Value()) << voltage;
+}
+
+// Square pulses of I for D of the cycle around their mean I D: zero at
+// either end, largest at half duty, I / 2.
+TEST(InputCapacitorRmsCurrent, PulsedCurrentAroundItsMean) {
+    const std::vector<std::pair<double, double>> cases{{0, 0}, {1, 0}, {0.5, 0.5}, {0.2, 0.4}};
+    for (const auto& [D, share] : cases)
+        EXPECT_NEAR(share, stress::InputCapacitorRmsCurrent(1, D).Value(), 1e-15) << D;
+}
+
 // A huge diode drop makes the off-time vanish next to the on-time; the
 // pass's duty cycle may then round past 100 % and 1 - D turn negative.
 TEST(DutyFraction, NeverPastOne) {
@@ -174,7 +206,9 @@ TEST(PartStress, TextsInTheirPatternWithUnit) {
     Recalculate(d.state, d.view);
     const TPartStress stress = ComputePartStress(d.state);
     EXPECT_EQ("0.768 A", stress.Text(S::inductor_peak_current));
-    EXPECT_EQ("0.500 W", stress.Text(S::sense_resistor_rating));
+    EXPECT_EQ("0.5 W", stress.Text(S::sense_resistor_rating));  // a rating has no trailing zeros
+    EXPECT_EQ("20 V", stress.Text(S::diode_reverse_rating));
+    EXPECT_EQ("0.344 A", stress.Text(S::input_capacitor_rms_current));
     EXPECT_EQ("12.00 V", stress.Text(S::diode_reverse_voltage));
     EXPECT_EQ("92.4 %", stress.Text(S::efficiency_estimate));
 }

@@ -2,7 +2,6 @@
 // under this process's environment; the system locale test starts it once per
 // locale, because Qt reads the environment's locale once per process.
 #include <cstdio>
-
 #include <string>
 
 #include "system_locale.h"

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "application.h"
-#include "fields.h"
-#include "support/error_box_closer.h"
 #include "control_text.h"
 #include "design_state.h"
+#include "fields.h"
 #include "number_text.h"
 #include "startup.h"
+#include "support/error_box_closer.h"
 #include "tform1.h"
 #include "window_fixture.h"
 

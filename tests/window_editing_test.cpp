@@ -2,8 +2,8 @@
 // button and the error box, on Qt's offscreen platform.
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QSignalSpy>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -16,8 +16,8 @@
 #include "messages.h"
 #include "number_text.h"
 #include "startup.h"
-#include "tform1.h"
 #include "support/error_box_closer.h"
+#include "tform1.h"
 #include "window_fixture.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTextBlock>

@@ -7,9 +7,9 @@
 // real window manager.)
 
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QtTest>
 

@@ -5,7 +5,6 @@
 set(MIC_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the finished page goes")
 
 set(binding_sources
-  core_binding/aids_json.cpp
   core_binding/chart_exports.cpp
   core_binding/chart_sweep.cpp
   core_binding/exports.cpp

@@ -1,7 +1,5 @@
 #include "chart_file.h"
 
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -11,6 +9,7 @@
 #include <QSvgGenerator>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "quoted_argument.h"
 

@@ -2,12 +2,11 @@
 // text, exit status 2, nothing on stdout and no chart file. A chart or an
 // output that cannot be written: exit status 1 and no file, not even a
 // temporary one.
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <sys/resource.h>
 
 #include "cli_process.h"
 

@@ -9,11 +9,12 @@
 
 namespace {
 
-const QStringList kStressParts = {"diode", "inductor", "led", "sense_resistor", "switch"};
+const QStringList kStressParts = {"diode", "inductor", "input_capacitor", "led", "sense_resistor", "switch"};
 const QStringList kStressColumns = {
     "inductor_peak_current", "inductor_rms_current", "sense_resistor_power",
     "sense_resistor_rating", "diode_average_current", "diode_reverse_voltage", "diode_loss",
-    "switch_rms_current", "switch_loss", "led_power", "efficiency_estimate"};
+    "switch_rms_current", "switch_loss", "led_power", "efficiency_estimate",
+    "diode_reverse_rating", "input_capacitor_rms_current"};
 
 QStringList Sorted(QStringList list) {
     list.sort();
@@ -55,12 +56,15 @@ private slots:
         QCOMPARE(Sorted(stress.keys()), kStressParts);
         QCOMPARE(Sorted(stress["inductor"].toObject().keys()), QStringList({"peak_current", "rms_current"}));
         QCOMPARE(Sorted(stress["diode"].toObject().keys()),
-                 QStringList({"average_current", "loss", "reverse_voltage"}));
+                 QStringList({"average_current", "loss", "reverse_rating", "reverse_voltage"}));
         VerifyFigure(stress["inductor"]["peak_current"], "A");
         VerifyFigure(stress["sense_resistor"]["rating"], "W");
         VerifyFigure(stress["led"]["efficiency_estimate"], "%");
         QCOMPARE(stress["inductor"]["peak_current"]["text"].toString(), QString("0.768 A"));
         QCOMPARE(stress["diode"]["reverse_voltage"]["value"].toDouble(), 12.0);
+        QCOMPARE(stress["diode"]["reverse_rating"]["text"].toString(), QString("20 V"));
+        QCOMPARE(stress["sense_resistor"]["rating"]["text"].toString(), QString("0.5 W"));
+        VerifyFigure(stress["input_capacitor"]["rms_current"], "A");
 
         const QJsonObject standard = parts["standard_values"].toObject();
         QCOMPARE(Sorted(standard.keys()), QStringList({"Lin", "r_sense"}));
@@ -73,7 +77,19 @@ private slots:
         QCOMPARE(Sorted(first["figures"].toObject().keys()),
                  QStringList({"deviation", "f_mic3201", "i_led_real", "r_sense"}));
         VerifyFigure(first["figures"]["deviation"], "%");
-        QCOMPARE(standard["Lin"].toArray().size(), 10);
+        // 33 and 68 µH are in E6 and E12: each once, naming both.
+        const QJsonArray inductors = standard["Lin"].toArray();
+        QCOMPARE(inductors.size(), 8);
+        QCOMPARE(inductors[1]["series"].toString(), QString("E6, E12"));
+        QCOMPARE(inductors[1]["value"].toDouble(), 33.0);
+
+        // The same table as the page shows it, beside.
+        const QJsonObject table = run.Json()["parts_table"].toObject();
+        QVERIFY(table["notComputed"].isNull());
+        const QJsonArray sections = table["sections"].toArray();
+        QCOMPARE(sections.size(), 3);
+        QCOMPARE(sections[1]["rows"].toArray().size(), inductors.size());
+        QCOMPARE(sections[1]["rows"][1]["cells"][2]["shown"].toString(), QString("33.0 µH"));
     }
 
     // Each suggestion shows what the program shows with that value given.
@@ -131,6 +147,16 @@ private slots:
         QCOMPARE(cells["Lin_E6_below3"], QString("15.0"));
         QCOMPARE(cells["Lin_E6_below3_f_mic3201"], QString("892 kHz"));
         QCOMPARE(cells["Lin_E6_below3_states"], QString("normal"));
+        // A value in both series fills its slot in each.
+        QCOMPARE(cells["Lin_E6_below1"], QString("33.0"));
+        QCOMPARE(cells["Lin_E12_below2"], QString("33.0"));
+        // Columns added since come after the standard values' slots: the
+        // columns before keep their places.
+        const QStringList header = CsvCells(one.Lines()[0]);
+        QCOMPARE(header.mid(header.size() - 4),
+                 QStringList({"diode_reverse_rating", "diode_reverse_rating_value", "input_capacitor_rms_current",
+                              "input_capacitor_rms_current_value"}));
+        QCOMPARE(header.indexOf("r_sense_E24_below"), header.indexOf("efficiency_estimate_value") + 1);
 
         const TCliRun sweep({"--parts", "--sweep", "u_in=10:12:1"});
         QCOMPARE(sweep.exitCode, 0);
@@ -165,7 +191,7 @@ private slots:
         const TCliRun text({"--parts", "--u_in", "1e308"});
         const QString out = QString::fromUtf8(text.out);
         QVERIFY(out.contains("Standard values\n  not computed: the pass stopped on an arithmetic error\n"));
-        QVERIFY(out.contains("Part stress (first order, ideal parts)\n  not computed:"));
+        QVERIFY(out.contains("Part stress\n  not computed:"));
     }
 
     void textSectionsForTheThreeLedDesign() {
@@ -175,9 +201,11 @@ private slots:
         QVERIFY(out.indexOf("Messages\n") < out.indexOf("Standard values\n"));
         QVERIFY(out.indexOf("Standard values\n") < out.indexOf("Part stress"));
         QVERIFY(out.contains("    E96     above  0.287 Ohm  0.688 A       -1.7 %     292 kHz    normal\n"));
-        QVERIFY(out.contains("    E6      below  15.0 µH   892 kHz    1.1 µs"));
-        QVERIFY(out.contains("  efficiency_estimate    efficiency estimate from conduction losses only"));
+        QVERIFY(out.contains("    E6       below  15.0 µH   892 kHz    1.1 µs"));
+        QVERIFY(out.contains("Part stress\n  First order, ideal parts\n    figure  "));
+        QVERIFY(out.contains("    efficiency_estimate          efficiency estimate from conduction losses only"));
         QVERIFY(out.contains(" 95.3 %\n"));
+        QVERIFY(out.contains("  0.5 W\n"));
         // Without --parts nothing of it.
         QVERIFY(!QString::fromUtf8(TCliRun({"--u_led", "9.6"}).out).contains("Standard values"));
     }

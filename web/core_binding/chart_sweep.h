@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fields.h"
 #include "design_session.h"
+#include "fields.h"
 
 // What a point's pass did besides its results.
 enum TSweepMark : unsigned {

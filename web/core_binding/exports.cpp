@@ -1,15 +1,13 @@
 // The functions the page calls. Field numbers are the core's field order;
 // texts cross as UTF-8. Every returned text stays valid until the next call.
 
-#include <emscripten/emscripten.h>
-
 #include <array>
+#include <emscripten/emscripten.h>
 #include <optional>
 #include <string>
 
-#include "aids_json.h"
 #include "chart_sweep.h"
-#include "design_aids.h"
+#include "design_aids_table.h"
 #include "design_session.h"
 #include "page_session.h"
 #include "recalculate.h"
@@ -150,17 +148,17 @@ EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {
     return color >= 0 && color <= 4 ? ColorName(static_cast<TColor>(color)).data() : "";
 }
 
-// The design aids of the design the last pass left (design_aids.h), as the
-// panel's JSON text (aids_json.h). Start-up shows texts no pass has
-// computed, so there are none before the first pass.
+// The design aids of the design the last pass left, as the JSON of their
+// table (design_aids_table.h, TableJson). Start-up shows texts no pass has
+// computed: its aids are those of the design Enter computes, on a copy.
 EMSCRIPTEN_KEEPALIVE const char* mic_design_aids() {
-    TDesignAids aids;
     if (passed) {
-        aids = ComputeDesignAids(*session, session->LastFault());
+        aidsJson = TableJson(DesignAidsTable(*session));
     } else {
-        aids.notComputed = "not computed: no pass has run yet (leave a box or press Enter)";
+        TDesignSession startUp = *session;
+        startUp.PressEnter();
+        aidsJson = TableJson(DesignAidsTable(startUp));
     }
-    aidsJson = DesignAidsJson(*session, aids);
     return aidsJson.c_str();
 }
 

@@ -108,7 +108,7 @@ export async function loadCore() {
     },
     quoted: (text) => withText(text, (p) => str(m._mic_quoted(p))),
 
-    // The design aids of the last pass, as the core laid them out (aids_json.h).
+    // The design aids of the last pass: the core's table of them (TableJson).
     designAids: () => JSON.parse(str(m._mic_design_aids())),
 
     // The ngspice deck of the design shown (spice_deck.h), with the loop delay

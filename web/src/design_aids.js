@@ -38,23 +38,31 @@ function table(caption, columns, rows, className) {
   return element;
 }
 
+// The class of each section's table, by the section's key in the core's table.
+const kSectionClass = { r_sense: 'aids-sense', Lin: 'aids-inductor', part_stress: 'aids-stress' };
+
 // The part stress: each figure by its meaning in words, its value beside it;
 // the figure's key (as the command line's json names it) stays on the row
 // for scripts.
 function stressTable({ caption, rows }) {
-  const element = table(caption, ['part stress', 'value'], rows.map(([, meaning, value]) => [meaning, value]),
+  const element = table(caption, ['part stress', 'value'], rows.map((row) => [row.cells[1].shown, row.cells[2].shown]),
     'aids-stress');
-  element.tBodies[0].querySelectorAll('tr').forEach((row, i) => { row.dataset.key = rows[i][0]; });
+  element.tBodies[0].querySelectorAll('tr').forEach((tr, i) => { tr.dataset.key = rows[i].cells[0].shown; });
   return element;
 }
 
-// A suggestion table, or its caption and "none" when the core found none.
-function suggestions({ caption, columns, rows }, className) {
-  if (rows.length > 0) return [table(caption, columns, rows, className)];
+// A section's table, or its caption and "none" when it has no rows.
+function sectionTable(section) {
+  const { key, caption, columns, rows, none } = section;
+  const className = kSectionClass[key] ?? `aids-${key}`;
+  if (rows.length > 0) {
+    if (key === 'part_stress') return stressTable(section);
+    return table(caption, columns.map((c) => c.title), rows.map((row) => row.cells.map((c) => c.shown)), className);
+  }
   const note = document.createElement('p');
   note.className = `${className} aids-none`;
-  note.append(cell('span', `${caption}: `), cell('span', 'none'));
-  return [note];
+  note.append(cell('span', `${caption}: `), cell('span', none));
+  return note;
 }
 
 function notComputed(reason) {
@@ -63,30 +71,51 @@ function notComputed(reason) {
   return note;
 }
 
-function section(className, ...children) {
-  const element = document.createElement('div');
+function paragraph(text, className) {
+  const element = cell('p', text);
   element.className = className;
-  element.append(...children);
   return element;
 }
 
-// A pass that stopped on an arithmetic error leaves no aids: both sections
-// say so with the reason, never a figure from the design before it.
+// The core's table of the aids (TableJson): its sections under their
+// headings, one block per heading. A pass that stopped on an arithmetic
+// error leaves no aids: each heading says so with the reason, never a
+// figure from the design before it.
 export function showDesignAids(panel, aids) {
-  if (aids.notComputed !== null) {
-    panel.replaceChildren(
-      section('aids-standard', heading('Standard values'), notComputed(aids.notComputed)),
-      section('aids-part-stress', heading('Part stress'), notComputed(aids.notComputed)));
-    return;
+  const blocks = [];
+  let block = null;
+  for (const section of aids.sections) {
+    if (block === null || block.key !== section.heading.key) {
+      const element = document.createElement('div');
+      element.className = `aids-${section.heading.key}`;
+      element.append(heading(section.heading.title));
+      if (aids.notComputed !== null) element.append(notComputed(aids.notComputed));
+      block = { key: section.heading.key, element };
+      blocks.push(element);
+    }
+    if (aids.notComputed !== null) continue;
+    block.element.append(sectionTable(section));
+    if (section.note) block.element.append(paragraph(section.note, 'aids-note'));
   }
-  const { stress } = aids;
-  const note = cell('p', stress.note);
-  note.className = 'aids-note';
-  panel.replaceChildren(
-    section('aids-standard', heading('Standard values'),
-      ...suggestions(aids.senseResistors, 'aids-sense'),
-      ...suggestions(aids.inductors, 'aids-inductor')),
-    section('aids-part-stress', heading('Part stress'),
-      stressTable(stress),
-      note));
+// The class of each section's table, by the section's key in the core's table.
+const kSectionClass = { r_sense: 'aids-sense', Lin: 'aids-inductor', part_stress: 'aids-stress' };
+
+// The part stress: each figure by its meaning in words, its value beside it;
+// the figure's key (as the command line's json names it) stays on the row
+// for scripts.
+function stressTable({ caption, rows }) {
+  const element = table(caption, ['part stress', 'value'], rows.map((row) => [row.cells[1].shown, row.cells[2].shown]),
+    'aids-stress');
+  element.tBodies[0].querySelectorAll('tr').forEach((tr, i) => { tr.dataset.key = rows[i].cells[0].shown; });
+  return element;
+}
+
+// A section's table, or its caption and "none" when it has no rows.
+function sectionTable(section) {
+  const { key, caption, columns, rows, none } = section;
+  const className = kSectionClass[key] ?? `aids-${key}`;
+  if (rows.length > 0) {
+    if (key === 'part_stress') return stressTable(section);
+    return table(caption, columns.map((c) => c.title), rows.map((row) => row.cells.map((c) => c.shown)), className);
+  }
 }

@@ -1,15 +1,17 @@
-// The design aids panel under the window: after every pass it shows what
-// mic3201calc-cli --parts gives for the same values, and "not computed"
-// with the reason when the pass stopped on an arithmetic error.
+// The design aids panel under the window: after every pass it shows the
+// table mic3201calc-cli --parts gives for the same values, and "not
+// computed" with the reason when the pass stopped on an arithmetic error.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { openPage, servedChromium } from './browser.mjs';
+import { panelOf, readAids } from './aids_panel.mjs';
 import { closeErrorDialog, settle, typeOver } from './page_driver.mjs';
 
 const kCli = process.env.MIC_CLI;
 const skip = !kCli && 'MIC_CLI names no mic3201calc-cli';
 
+// The command line's aids: "parts" and the table they are written from.
 function cliParts(boxes) {
   const args = Object.entries(boxes).flatMap(([name, text]) => [`--${name}`, text]);
   let stdout;
@@ -18,46 +20,25 @@ function cliParts(boxes) {
   } catch (error) {
     stdout = error.stdout;  // a fault exits with 1 and still prints the design
   }
-  return JSON.parse(stdout).parts;
-}
-
-// The panel's rows as its cells' texts.
-function readAids(page) {
-  return page.evaluate(() => {
-    const rows = (selector) => [...document.querySelectorAll(`#aids ${selector} tbody tr`)]
-      .map((row) => [row.dataset.key, ...[...row.children].map((cell) => cell.textContent)])
-      .map((texts) => texts.filter((text) => text !== undefined));
-    return {
-      notComputed: [...document.querySelectorAll('#aids .aids-not-computed')].map((p) => p.textContent),
-      sense: rows('.aids-sense'),
-      inductor: rows('.aids-inductor'),
-      stress: rows('.aids-stress'),
-      headings: [...document.querySelectorAll('#aids h2')].map((h) => h.textContent),
-    };
-  });
-}
-
-// The rows the command line's suggestions make: series, side, the box's value
-// with its unit, the other figures, the states.
-function suggestionRows(suggestions, box) {
-  return suggestions.map((s) => [
-    s.series, s.side,
-    ...Object.entries(s.figures).map(([name, f]) => (name === box ? `${f.text} ${f.unit}` : f.text)),
-    Object.keys(s.states).length ? Object.entries(s.states).map(([f, state]) => `${f} ${state}`).join(', ') : 'normal',
-  ]);
+  const { parts, parts_table: table } = JSON.parse(stdout);
+  return { parts, table };
 }
 
 function assertSameAsCli(shown, boxes) {
-  const parts = cliParts(boxes);
+  const { parts, table } = cliParts(boxes);
   assert.equal(parts.not_computed, null);
   assert.deepEqual(shown.notComputed, []);
   assert.ok(parts.standard_values.r_sense.length > 0 && parts.standard_values.Lin.length > 0, 'suggestions to compare');
-  assert.deepEqual(shown.sense, suggestionRows(parts.standard_values.r_sense, 'r_sense'));
-  assert.deepEqual(shown.inductor, suggestionRows(parts.standard_values.Lin, 'Lin'));
-  const stress = Object.values(parts.part_stress).flatMap((part) => Object.values(part).map((f) => f.text));
-  // Each figure by its meaning, its value beside it, its key on the row.
-  assert.deepEqual(shown.stress.map((row) => row[2]), stress);
-  assert.deepEqual(shown.stress.at(-1).slice(0, 2), ['efficiency_estimate', 'efficiency estimate from conduction losses only']);
+  assert.deepEqual(shown, panelOf(table));
+  // The table holds what the nested "parts" tell: each suggestion a row, the
+  // stress figures' texts in the same order, the last the efficiency.
+  const [sense, inductors, stress] = shown.tables;
+  assert.equal(sense.rows.length, parts.standard_values.r_sense.length);
+  assert.deepEqual(inductors.rows.map((row) => row[0]), parts.standard_values.Lin.map((s) => s.series));
+  const texts = Object.values(parts.part_stress).flatMap((part) => Object.values(part).map((f) => f.text));
+  assert.deepEqual(stress.rows.map((row) => row[2]), texts);
+  assert.deepEqual(stress.rows.at(-1).slice(0, 2), ['efficiency_estimate', 'efficiency estimate from conduction losses only']);
+  assert.deepEqual(shown.headings, ['Standard values', 'Part stress']);
 }
 
 // Types a box's text and leaves it with Tab: a pass. Clicking into the box
@@ -75,17 +56,19 @@ const session = servedChromium(async ({ browser, server }) => {
   page = await openPage(browser, `${server.url}index.html`);
 });
 
-test('the default design: the same rows as the command line', { skip }, async () => {
+test('the default design: the same rows as the command line, from start-up on', { skip }, async () => {
   await page.goto(`${session.server.url}index.html`);
   await page.waitForSelector('body[data-ready="true"]');
+  await settle(page);
+  // Start-up shows the aids of the design Enter computes, as the command
+  // line given no box does.
   const start = await readAids(page);
-  assert.equal(start.notComputed.length, 2, 'start-up shows texts no pass computed');
-  assert.match(start.notComputed[0], /^not computed: no pass has run yet/);
+  assertSameAsCli(start, {});
   await page.keyboard.press('Enter');
   await settle(page);
   const shown = await readAids(page);
-  assert.deepEqual(shown.headings, ['Standard values', 'Part stress']);
   assertSameAsCli(shown, {});
+  assert.deepEqual(shown, start);
   assert.deepEqual(page.problems, []);
 });
 
@@ -99,11 +82,12 @@ async function faultedPage() {
 test('a pass that stops on an arithmetic error: not computed, with the reason, in both sections', { skip }, async () => {
   await faultedPage();
   const faulted = await readAids(page);
-  const reason = cliParts({ u_in: '1e308' }).not_computed;
-  assert.match(reason, /^not computed: /);
-  assert.deepEqual(faulted.notComputed, [reason, reason], 'both sections');
-  assert.deepEqual([faulted.sense, faulted.inductor, faulted.stress], [[], [], []], 'no figure from before');
+  const { parts, table } = cliParts({ u_in: '1e308' });
+  assert.match(parts.not_computed, /^not computed: /);
+  assert.deepEqual(faulted.notComputed, [parts.not_computed, parts.not_computed], 'both sections');
+  assert.deepEqual(faulted.tables, [], 'no figure from before');
   assert.deepEqual(faulted.headings, ['Standard values', 'Part stress']);
+  assert.deepEqual(faulted, panelOf(table));
   assert.deepEqual(page.problems, []);
 });
 
