@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "json_writer.h"
-#include "text_writer.h"
+#include "out_cells.h"
 
 namespace {
 
@@ -21,20 +20,6 @@ std::string Cell(const std::optional<double>& value, bool difference) {
     std::string text(buffer, result.ptr);
     if (difference && *value >= 0) text.insert(0, "+");
     return text;
-}
-
-// csv quotes a cell only when it holds a separator or a quote.
-void PutCsvCell(TOutBuffer& out, std::string_view text) {
-    if (text.find_first_of(",\"\n") == std::string_view::npos) {
-        out.Put(text);
-        return;
-    }
-    out.Put('"');
-    for (const char c : text) {
-        if (c == '"') out.Put('"');
-        out.Put(c);
-    }
-    out.Put('"');
 }
 
 }  // namespace
