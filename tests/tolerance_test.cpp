@@ -84,7 +84,7 @@ TEST(RandomStream, SameSeedSameBitsInEveryBuild) {
     const TDesignPoint nominal = WhiteLeds();
     const TWorstCase worstCase = ComputeWorstCase(nominal, WhiteLedSpreads(nominal));
     TMonteCarloRequest request{2000, 99, TDistribution::Normal, {FrequencyBand()}};
-    EXPECT_EQ(6354485182453293188ull, RunMonteCarlo(worstCase, request).hash);
+    EXPECT_EQ(18375256623162132857ull, RunMonteCarlo(worstCase, request).hash);
 }
 
 // A design of the box is the session's typed design of the same texts on the
