@@ -97,25 +97,7 @@ export function showDesignAids(panel, aids) {
     block.element.append(sectionTable(section));
     if (section.note) block.element.append(paragraph(section.note, 'aids-note'));
   }
-// The class of each section's table, by the section's key in the core's table.
-const kSectionClass = { r_sense: 'aids-sense', Lin: 'aids-inductor', part_stress: 'aids-stress' };
-
-// The part stress: each figure by its meaning in words, its value beside it;
-// the figure's key (as the command line's json names it) stays on the row
-// for scripts.
-function stressTable({ caption, rows }) {
-  const element = table(caption, ['part stress', 'value'], rows.map((row) => [row.cells[1].shown, row.cells[2].shown]),
-    'aids-stress');
-  element.tBodies[0].querySelectorAll('tr').forEach((tr, i) => { tr.dataset.key = rows[i].cells[0].shown; });
-  return element;
-}
-
-// A section's table, or its caption and "none" when it has no rows.
-function sectionTable(section) {
-  const { key, caption, columns, rows, none } = section;
-  const className = kSectionClass[key] ?? `aids-${key}`;
-  if (rows.length > 0) {
-    if (key === 'part_stress') return stressTable(section);
-    return table(caption, columns.map((c) => c.title), rows.map((row) => row.cells.map((c) => c.shown)), className);
-  }
+  if (aids.caption) blocks.unshift(paragraph(aids.caption, 'aids-caption'));
+  if (aids.note) blocks.push(paragraph(aids.note, 'aids-note'));
+  panel.replaceChildren(...blocks);
 }
