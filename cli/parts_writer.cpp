@@ -111,7 +111,7 @@ const TTableRow* InSlot(const TResultTable& aids, const TCsvSlot& slot) {
     const TTableSection* section = aids.Section(slot.section);
     if (!section) return nullptr;
     for (const TTableRow& row : section->rows)
-        for (const std::string& s : row.slots)
+        for (const std::string& s : row.csvSlots)
             if (s == slot.slot) return &row;
     return nullptr;
 }

@@ -62,7 +62,7 @@ std::string StatesText(const TSuggestion& suggestion) {
 // the results carry theirs in their text.
 TTableRow SuggestionRow(const TSuggestion& s, const std::string& series, std::vector<std::string> slots) {
     TTableRow row;
-    row.slots = std::move(slots);
+    row.csvSlots = std::move(slots);
     row.cells.push_back(Words(series));
     row.cells.push_back(Words(s.side));
     for (const TAidFigure& figure : s.figures)

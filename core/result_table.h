@@ -36,7 +36,7 @@ struct TTableRow {
     std::string_view group;  // rows of one group stand together ("inductor")
     // The fixed places a writer with fixed columns (csv) gives the row; a
     // row may stand in more than one.
-    std::vector<std::string> slots;
+    std::vector<std::string> csvSlots;
     std::vector<TTableCell> cells;  // one per column
     // Fields the row's design left in another state than normal, with the
     // state's name: "Lin", "replaced".
