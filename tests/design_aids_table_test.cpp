@@ -58,7 +58,7 @@ TEST(DesignAidsTable, EachInductorOnceNamingItsSeries) {
                 if (Cell(section, row, "Lin").value != s.value || Cell(section, row, "side").text != s.side) continue;
                 ++rows;
                 EXPECT_NE(std::string::npos, Cell(section, row, "series").text.find(series));
-                EXPECT_NE(row.slots.end(), std::find(row.slots.begin(), row.slots.end(), slot)) << slot;
+                EXPECT_NE(row.csvSlots.end(), std::find(row.csvSlots.begin(), row.csvSlots.end(), slot)) << slot;
             }
             EXPECT_EQ(1, rows) << s.value;
         }
@@ -74,7 +74,7 @@ TEST(DesignAidsTable, EachInductorOnceNamingItsSeries) {
                 EXPECT_TRUE(side == "below" ? value < last : value > last) << value;
             }
             last = value;
-            EXPECT_EQ(row.slots.size(), 1 + static_cast<std::size_t>(std::count(Cell(section, row, "series").text.begin(), Cell(section, row, "series").text.end(), ',')));
+            EXPECT_EQ(row.csvSlots.size(), 1 + static_cast<std::size_t>(std::count(Cell(section, row, "series").text.begin(), Cell(section, row, "series").text.end(), ',')));
         }
     }
 }
@@ -90,7 +90,7 @@ TEST(DesignAidsTable, DefaultDesignsInductors) {
                                         "E12 above 56.0 µH", "E6, E12 above 68.0 µH", "E12 above 82.0 µH",
                                         "E6 above 100.0 µH", "E6 above 150.0 µH"}),
               rows);
-    EXPECT_EQ((std::vector<std::string>{"E6_below1", "E12_below2"}), section.rows[1].slots);
+    EXPECT_EQ((std::vector<std::string>{"E6_below1", "E12_below2"}), section.rows[1].csvSlots);
 }
 
 // The json of --parts gives a suggestion's typed text as its box's cell: the
