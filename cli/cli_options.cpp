@@ -307,8 +307,6 @@ TCliOptions ParseArguments(std::span<const char* const> args) {
                 break;
             case TOptionId::Simulate: o.simulate = true; break;
             case TOptionId::Delay: o.delay = ReadDelay(value); break;
-}
-
             case TOptionId::Tolerance: o.tolerances.emplace_back(value); break;
             case TOptionId::WorstCase: o.worstCase = true; break;
             case TOptionId::MonteCarlo: o.monteCarlo = ReadCount(name, value, 1, 100000000); break;
