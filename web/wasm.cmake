@@ -13,6 +13,7 @@ set(binding_sources
   core_binding/layout_json.cpp
   core_binding/spice_exports.cpp
   core_binding/page_exports.cpp
+  core_binding/tolerance_exports.cpp
 )
 set(exported_functions
   _mic_start _mic_type _mic_leave _mic_enter _mic_fault _mic_text _mic_color _mic_state
@@ -24,6 +25,9 @@ set(exported_functions
   _mic_version _mic_fault_gloss _mic_stale_note)
 # The SPICE deck's download (spice_exports.cpp).
 list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why _mic_delay_table)
+# The tolerance panel (tolerance_exports.cpp).
+list(APPEND exported_functions _mic_tol_symbol _mic_tol_unit _mic_tol_worst_case _mic_mc_start _mic_mc_step
+  _mic_mc_result)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore

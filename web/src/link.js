@@ -27,12 +27,29 @@ export function boxTextsFromFragment(fragment, boxNames, separator) {
   return texts;
 }
 
-// The fragment for the box texts the page shows.
-export function fragmentOf(boxTexts, separator) {
+// The entries whose names start with prefix (the tolerance panel's
+// spreads, tol_u_in=10.8:13.2), by the name after it; taken as given.
+export function entriesFromFragment(fragment, prefix) {
+  const entries = new Map();
+  const body = fragment.startsWith('#') ? fragment.slice(1) : fragment;
+  for (const entry of body ? body.split('&') : []) {
+    const at = entry.indexOf('=');
+    if (at < 0) continue;
+    const name = decoded(entry.slice(0, at));
+    const value = decoded(entry.slice(at + 1));
+    if (name !== null && value !== null && name.startsWith(prefix)) entries.set(name.slice(prefix.length), value);
+  }
+  return entries;
+}
+
+// The fragment for the box texts the page shows, then any other entries
+// ([name, text] pairs, written as they are).
+export function fragmentOf(boxTexts, separator, others = []) {
   const entries = [];
   for (const [name, text] of boxTexts) {
     const portable = separator === '.' ? text : text.replaceAll(separator, '.');
     entries.push(`${encodeURIComponent(name)}=${encodeURIComponent(portable)}`);
   }
+  for (const [name, text] of others) entries.push(`${encodeURIComponent(name)}=${encodeURIComponent(text)}`);
   return `#${entries.join('&')}`;
 }
