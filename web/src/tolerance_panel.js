@@ -71,6 +71,7 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
   const figure = element('select', { name: 'tol_histogram' });
   const canvas = element('canvas', { width: 480, height: 120, className: 'tol-histogram' });
   canvas.setAttribute('role', 'img');
+  canvas.setAttribute('aria-label', 'Histogram: no Monte Carlo run yet');
   const summary = element('p', { className: 'tol-summary' });
 
   panel.replaceChildren(
