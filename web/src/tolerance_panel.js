@@ -5,7 +5,7 @@
 // window answers between them and Cancel stops the run at the next one.
 
 const kLinkPrefix = 'tol_';
-const kStepBudgetMs = 20;
+const kStepBudgetMs = 10;
 
 function element(tag, props = {}, ...children) {
   const node = document.createElement(tag);
@@ -14,8 +14,17 @@ function element(tag, props = {}, ...children) {
   return node;
 }
 
+// The next task, after the events waiting: a message, which browsers do not
+// delay as they do nested timers (4 ms each).
 function nextTask() {
-  return new Promise((resolve) => setTimeout(resolve, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
 }
 
 // The histogram as bars on a canvas, 64 bars from the core's 256 bins.
@@ -231,9 +240,16 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
       spreadInputs.forEach((input, q) => { input.value = entries.get(names[q]) ?? ''; });
       if (spreads().some(Boolean)) computeWorstCase();
     },
-    // After each pass the nominal point moves: a shown worst case follows.
+    // After each pass the nominal point moves: a shown worst case follows,
+    // in a task of its own once the window has painted the pass's answer,
+    // so that neither waits for the other.
     redraw() {
-      if (worst && spreads().some(Boolean)) computeWorstCase();
+      if (!worst || !spreads().some(Boolean) || panel.getAttribute('aria-busy') === 'true') return;
+      panel.setAttribute('aria-busy', 'true');
+      requestAnimationFrame(() => nextTask().then(() => {
+        panel.removeAttribute('aria-busy');
+        if (worst && spreads().some(Boolean)) computeWorstCase();
+      }));
     },
     // The printed report's lines: the spreads, then each figure's range.
     reportLines() {
