@@ -21,7 +21,7 @@ const browser = await launch();
 try {
   const page = await openPage(browser, `${server.url}index.html#${fragment}`);
   for (let round = 0; round < rounds; round++) {
-    let t0 = performance.now();
+    const t0 = performance.now();
     const native = JSON.parse(execFileSync(cli, cliArgs, { encoding: 'utf8', maxBuffer: 1 << 26 })).monte_carlo;
     const nativeMs = performance.now() - t0;
     await page.$eval('#tolerance [name=tol_n]', (input, n) => { input.value = n; }, String(count));
