@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { openPage, servedChromium } from './browser.mjs';
+import { kPageDir, openPage, servedChromium } from './browser.mjs';
 import { settle } from './page_driver.mjs';
 
 const kCli = process.env.MIC_CLI;
@@ -84,6 +84,16 @@ test('a seeded Monte Carlo: the command line\'s yield, failures and statistics o
       + `99 % ${s.percentiles['99'].toPrecision(4)}`), `${name}: ${summary}`);
   }
   assert.match(await page.$eval('#tolerance canvas', (c) => c.getAttribute('aria-label')), /^Histogram\. /);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('the one-file page, opened from a file: the same seeded yield', { skip }, async () => {
+  const page = await openPage(session.browser, link(`file://${kPageDir}/`).replace('index.html', 'mic3201calc.html'));
+  await runMonteCarlo(page, { count: 500, seed: 11 });
+  await page.waitForFunction(() => /^Yield/.test(document.querySelector('#tolerance .tol-yield').textContent));
+  const mc = cli(['--monte-carlo', '500', '--seed', '11', '--yield', 'i_led_actual=±5%']).monte_carlo;
+  assert.match(await page.$eval('#tolerance .tol-yield', (p) => p.textContent), new RegExp(`^Yield [0-9.]+ % \\(${mc.passed} of 500\\)`));
   assert.deepEqual(page.problems, []);
   await page.close();
 });
