@@ -11,10 +11,10 @@
 #include "chart_loader.h"
 #include "design_run.h"
 #include "field_names.h"
-#include "json_string.h"
 #include "monte_carlo.h"
 #include "number_scan.h"
 #include "quoted_argument.h"
+#include "tolerance_json.h"
 
 namespace {
 
@@ -148,12 +148,6 @@ std::string Full(double value) {
     return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
-std::string Json(std::string_view text) {
-    std::string out;
-    WriteJsonString(text, [&out](std::string_view piece) { out += piece; });
-    return out;
-}
-
 std::string Csv(std::string_view text) {
     std::string out = "\"";
     for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -225,72 +219,6 @@ void WorstCaseCsv(const TWorstCase& wc, std::string& out) {
     }
 }
 
-std::string PointJson(const TDesignPoint& at, const TTolerances& t) {
-    std::string out = "{";
-    for (int i = 0; i < kQuantityCount; ++i) {
-        if (!t[i]) continue;
-        if (out.size() > 1) out += ",";
-        out += Json(Facts(static_cast<TQuantity>(i)).symbol) + ":" + Full(at[i]);
-    }
-    return out + "}";
-}
-
-std::string ExtremeJson(int f, const TExtreme& e, const TTolerances& t) {
-    return "{\"value\":" + Full(e.value) + ",\"text\":" + Json(FigureText(f, e.value)) +
-           ",\"at\":" + PointJson(e.at, t) + ",\"at_text\":" + Json(DescribePoint(e.at, t)) +
-           ",\"inside\":" + (e.inside ? "true" : "false") + ",\"corrected\":" + (e.objected ? "true" : "false") +
-           "}";
-}
-
-void WorstCaseJson(const TWorstCase& wc, std::string& out) {
-    out += "{\"worst_case\":{\"spreads\":{";
-    bool first = true;
-    for (int i = 0; i < kQuantityCount; ++i) {
-        if (!wc.tolerances[i]) continue;
-        out += (first ? "" : ",") + Json(Facts(static_cast<TQuantity>(i)).symbol) + ":[" +
-               Full(wc.tolerances[i]->low) + "," + Full(wc.tolerances[i]->high) + "]";
-        first = false;
-    }
-    out += "},\"corners\":" + std::to_string(wc.corners) + ",\"figures\":{";
-    for (int f = 0; f < kFigureCount; ++f) {
-        const TFigureRange& r = wc.ranges[f];
-        out += (f ? "," : "") + Json(FigureFacts(f).name) + ":";
-        if (!r.computed) {
-            out += "null";
-            continue;
-        }
-        out += "{\"unit\":" + Json(FigureFacts(f).unit) + ",\"min\":" + ExtremeJson(f, r.min, wc.tolerances) +
-               ",\"nominal\":" + (wc.nominalDesign.computed ? Full(wc.nominalDesign.figures[f]) : "null") +
-               ",\"max\":" + ExtremeJson(f, r.max, wc.tolerances) + "}";
-    }
-    out += "},\"findings\":[";
-    for (std::size_t i = 0; i < wc.failingCorners.size(); ++i) {
-        const TFinding& finding = wc.failingCorners[i];
-        out += (i ? "," : "") + std::string("{\"at\":") + PointJson(finding.at, wc.tolerances) +
-               ",\"at_text\":" + Json(DescribePoint(finding.at, wc.tolerances)) + ",\"fault\":" +
-               Json(finding.fault) + ",\"messages\":[";
-        for (std::size_t k = 0; k < finding.messages.size(); ++k)
-            out += (k ? "," : "") + Json(finding.messages[k]);
-        out += "]}";
-    }
-    out += "]}}\n";
-}
-
-std::string LimitText(const TYieldLimit& limit) {
-    return std::string(FigureFacts(limit.figure).symbol) + " outside " + FigureText(limit.figure, limit.low) +
-           " to " + FigureText(limit.figure, limit.high);
-}
-
-std::string Reasons(unsigned reasons, const std::vector<TYieldLimit>& limits) {
-    std::string text;
-    auto add = [&text](const std::string& why) { text += (text.empty() ? "" : "; ") + why; };
-    if (reasons & kFailArithmetic) add("arithmetic error");
-    if (reasons & kFailChecks) add("checks corrected or flagged a value");
-    for (std::size_t i = 0; i < limits.size(); ++i)
-        if (reasons & (kFailFirstLimit << i)) add(LimitText(limits[i]));
-    return text;
-}
-
 void MonteCarloText(const TMonteCarloResult& mc, const TMonteCarloRequest& request, const TTolerances& t,
                     std::string& out) {
     char line[200];
@@ -305,7 +233,7 @@ void MonteCarloText(const TMonteCarloResult& mc, const TMonteCarloRequest& reque
     out += "  checks corrected or flagged a value: " + std::to_string(mc.checks) + "\n";
     out += "  arithmetic error: " + std::to_string(mc.arithmetic) + "\n";
     for (std::size_t i = 0; i < request.limits.size(); ++i)
-        out += "  " + LimitText(request.limits[i]) + ": " + std::to_string(mc.outsideLimit[i]) + "\n";
+        out += "  " + YieldLimitText(request.limits[i]) + ": " + std::to_string(mc.outsideLimit[i]) + "\n";
     std::snprintf(line, sizeof line, "  %-22s %13s %11s %13s %13s %13s %13s %13s\n", "figure", "mean", "sigma",
                   "1 %", "5 %", "50 %", "95 %", "99 %");
     out += line;
@@ -324,7 +252,7 @@ void MonteCarloText(const TMonteCarloResult& mc, const TMonteCarloRequest& reque
     if (!mc.firstFailures.empty()) out += "First failing designs:\n";
     for (const TFailedDesign& failed : mc.firstFailures)
         out += "  #" + std::to_string(failed.index + 1) + " at " + DescribePoint(failed.at, t) + ": " +
-               Reasons(failed.reasons, request.limits) + "\n";
+               FailReasons(failed.reasons, request.limits) + "\n";
 }
 
 void MonteCarloCsv(const TMonteCarloResult& mc, std::string& out) {
@@ -337,43 +265,6 @@ void MonteCarloCsv(const TMonteCarloResult& mc, std::string& out) {
             out += "," + (s.count ? Full(x) : std::string());
         out += "\n";
     }
-}
-
-void MonteCarloJson(const TMonteCarloResult& mc, const TMonteCarloRequest& request, const TTolerances& t,
-                    std::string& out) {
-    out += "{\"monte_carlo\":{\"designs\":" + std::to_string(mc.count) + ",\"seed\":" +
-           std::to_string(request.seed) + ",\"distribution\":" +
-           (request.distribution == TDistribution::Normal ? "\"normal\"" : "\"uniform\"") +
-           ",\"passed\":" + std::to_string(mc.passed) + ",\"yield\":" + Full(mc.Yield()) +
-           ",\"failed\":{\"checks\":" + std::to_string(mc.checks) + ",\"arithmetic\":" +
-           std::to_string(mc.arithmetic) + ",\"limits\":[";
-    for (std::size_t i = 0; i < request.limits.size(); ++i) {
-        const TYieldLimit& limit = request.limits[i];
-        out += (i ? "," : "") + std::string("{\"figure\":") + Json(FigureFacts(limit.figure).name) +
-               ",\"min\":" + Full(limit.low) + ",\"max\":" + Full(limit.high) +
-               ",\"outside\":" + std::to_string(mc.outsideLimit[i]) + "}";
-    }
-    out += "]},\"figures\":{";
-    for (int f = 0; f < kFigureCount; ++f) {
-        const TFigureStatistics& s = mc.figures[f];
-        out += (f ? "," : "") + Json(FigureFacts(f).name) + ":";
-        if (!s.count) {
-            out += "null";
-            continue;
-        }
-        out += "{\"count\":" + std::to_string(s.count) + ",\"mean\":" + Full(s.mean) + ",\"sigma\":" +
-               Full(s.sigma) + ",\"min\":" + Full(s.min) + ",\"max\":" + Full(s.max) + ",\"percentiles\":{";
-        for (std::size_t p = 0; p < kPercentilePoints.size(); ++p)
-            out += (p ? "," : "") + Json(Full(kPercentilePoints[p])) + ":" + Full(s.percentiles[p]);
-        out += "}}";
-    }
-    out += "},\"first_failures\":[";
-    for (std::size_t i = 0; i < mc.firstFailures.size(); ++i) {
-        const TFailedDesign& failed = mc.firstFailures[i];
-        out += (i ? "," : "") + std::string("{\"index\":") + std::to_string(failed.index) + ",\"at\":" +
-               PointJson(failed.at, t) + ",\"reasons\":" + Json(Reasons(failed.reasons, request.limits)) + "}";
-    }
-    out += "]}}\n";
 }
 
 // The histogram of one result as a chart of the sweeps' kind: the count of

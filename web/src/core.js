@@ -117,6 +117,19 @@ export async function loadCore() {
     spiceDeck: (delayUs) => ({ text: str(m._mic_spice_deck(delayUs ?? -1)), why: str(m._mic_spice_deck_why()) }),
     delayTable: (delayUs) => JSON.parse(str(m._mic_delay_table(delayUs))),
 
+    // The tolerance study (tolerance_exports.cpp): the nine quantities, the
+    // worst case for spreads given one per quantity (empty: fixed), and
+    // Monte Carlo in steps over the last worst case.
+    tolerance: {
+      symbols: Array.from({ length: 9 }, (_, q) => str(m._mic_tol_symbol(q))),
+      units: Array.from({ length: 9 }, (_, q) => str(m._mic_tol_unit(q))),
+      worstCase: (spreads) => JSON.parse(withText(spreads.join('\n'), (p) => str(m._mic_tol_worst_case(p)))),
+      startMonteCarlo: ({ count, seed, normal, currentPercent, fLowKHz, fHighKHz }) =>
+        m._mic_mc_start(count, seed, normal ? 1 : 0, currentPercent ?? -1, fLowKHz, fHighKHz) === 0,
+      step: (designs) => m._mic_mc_step(designs),
+      result: () => JSON.parse(str(m._mic_mc_result())),
+    },
+
     // The chart's designs and how each is drawn (chart_exports.cpp): rows of
     // [value, first, second, marks, first's kind, second's kind] (NaN where
     // no result), each result's axis span and whether it is flat, and why

@@ -47,6 +47,17 @@ export function readFragment(fragment, readers, quoted = (text) => `'${text}'`) 
   return notes;
 }
 
+// A reader of the entries whose names start with the prefix (the tolerance
+// panel's "tol_"): fills `entries` (name without the prefix -> value); what
+// they mean is their reader's to say.
+export function prefixReader(prefix, entries) {
+  return (name, value) => {
+    if (!name.startsWith(prefix)) return undefined;
+    entries.set(name.slice(prefix.length), value);
+    return '';
+  };
+}
+
 // The reader of the boxes: fills `texts` (box index -> text to type, in
 // the page's separator). The last reader, since it explains any name it
 // does not know as no box's.
@@ -62,12 +73,14 @@ export function boxReader(core, separator, texts) {
   };
 }
 
-// The fragment for the box texts the page shows.
-export function fragmentOf(boxTexts, separator) {
+// The fragment for the box texts the page shows, then any other entries
+// ([name, text] pairs, written as they are).
+export function fragmentOf(boxTexts, separator, others = []) {
   const entries = [];
   for (const [name, text] of boxTexts) {
     const portable = separator === '.' ? text : text.replaceAll(separator, '.');
     entries.push(`${encodeURIComponent(name)}=${encodeURIComponent(portable)}`);
   }
+  for (const [name, text] of others) entries.push(`${encodeURIComponent(name)}=${encodeURIComponent(text)}`);
   return `#${entries.join('&')}`;
 }

@@ -7,6 +7,7 @@ import { makeChart } from './chart.js';
 import { bindPage } from './page.js';
 import { localeDecimalSeparator } from './separator.js';
 import { bindSpiceDownload } from './spice_download.js';
+import { makeTolerancePanel } from './tolerance_panel.js';
 
 async function main() {
   // The WebAssembly compiles while the separator is read.
@@ -18,12 +19,17 @@ async function main() {
   const dialog = makeErrorDialog(document.getElementById('error'));
   const chart = makeChart(document.getElementById('sweep'), core);
   const spice = bindSpiceDownload(document.getElementById('spice'), core);
+  let page = null;
+  const tolerance = makeTolerancePanel(document.getElementById('tolerance'), core, {
+    onSpreadsChanged: () => page?.writeLink(),
+  });
   // The chart follows every pass once the window has shown it (chart.js).
-  const page = bindPage({
+  page = bindPage({
     core, parts, dialog, separator, report: document.getElementById('report'),
     reportNote: document.getElementById('report-note'),
     aidsPanel: document.getElementById('aids'),
-    afterPass: () => { chart.redraw(); spice.redraw(); },
+    tolerance,
+    afterPass: () => { chart.redraw(); spice.redraw(); tolerance.redraw(); },
   });
   page.openLink();
   const first = parts.boxes[core.tabOrder[0]];

@@ -1,13 +1,13 @@
 // Binds the page's events to the core's rules and shows the view after
 // each: a change of a box's text runs its change rule, leaving a box its
 // exit rule, Enter a pass. After every pass the link and the chart follow.
-import { boxReader, fragmentOf, readFragment } from './link.js';
+import { boxReader, fragmentOf, prefixReader, readFragment } from './link.js';
 import { drawnAfterPaint } from './after_paint.js';
 import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
 
-export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass }) {
+export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass, tolerance }) {
   // The message window's lines as the window is built.
   const startLines = core.layout.find((row) => row.kind === 'memo').text.split('\n');
   let passed = false;  // until the first pass the message window shows its start lines
@@ -20,7 +20,9 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
 
   // The report's date is the print's, its link the address as it is then.
   function showPrintedReport() {
-    showReport(report, core, messagesShown(), { note: reportNote.value, link: window.location.href });
+    showReport(report, core, messagesShown(), {
+      note: reportNote.value, link: window.location.href, tolerance: tolerance?.reportLines() ?? [],
+    });
   }
 
   function show() {
@@ -41,7 +43,7 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
   function writeLink() {
     const texts = core.tabOrder.map((i) => [core.fields[i].name, core.text(i)]);
     const url = new URL(window.location.href);
-    url.hash = fragmentOf(texts, separator);
+    url.hash = fragmentOf(texts, separator, tolerance?.linkEntries() ?? []);
     window.history.replaceState(null, '', url);
   }
 
@@ -76,9 +78,12 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
   function openLink() {
     core.start(separator);
     const texts = new Map();
-    linkNotes = readFragment(window.location.hash, [boxReader(core, separator, texts)], core.quoted);
+    const spreads = new Map();
+    linkNotes = readFragment(window.location.hash,
+      [prefixReader('tol_', spreads), boxReader(core, separator, texts)], core.quoted);
     const fault = core.typeDesign(texts);
     passed = texts.size > 0;
+    tolerance?.openLink(spreads);
     if (passed && !fault) writeLink();
     show();
     showAids();
@@ -138,5 +143,5 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
   window.addEventListener('beforeprint', showPrintedReport);
   reportNote.addEventListener('input', showPrintedReport);
 
-  return { openLink };
+  return { openLink, writeLink: () => { if (!core.fault()) writeLink(); showPrintedReport(); } };
 }

@@ -25,7 +25,7 @@ function valueText(core, field) {
   return field.isBox && text !== '' ? `${text} ${field.unit}` : text;
 }
 
-export function showReport(report, core, messages, { note = '', link = '', now = new Date() } = {}) {
+export function showReport(report, core, messages, { note = '', link = '', now = new Date(), tolerance = [] } = {}) {
   const head = [paragraph('report-title', 'Design report', 'h2')];
   if (note.trim() !== '') head.push(paragraph('report-note', note.trim()));
   head.push(paragraph('report-facts', `${printDate(now)} · MIC3201 Korvane ${core.version} (web page)`));
@@ -50,5 +50,7 @@ export function showReport(report, core, messages, { note = '', link = '', now =
     item.textContent = line;
     return item;
   }));
-  report.replaceChildren(...head, table, heading, list);
+  // The tolerances in a few lines: the spreads and the worst case's main ranges.
+  const spreads = tolerance.map((line) => paragraph('report-tolerance', line));
+  report.replaceChildren(...head, table, ...spreads, heading, list);
 }
