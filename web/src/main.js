@@ -23,7 +23,7 @@ async function main() {
     core, parts, dialog, separator, report: document.getElementById('report'),
     reportNote: document.getElementById('report-note'),
     aidsPanel: document.getElementById('aids'),
-    afterPass: () => { chart.redraw(); spice.redraw(); },
+    afterPass: () => { chart.redraw(); spice.redraw(); }, chart,
   });
   page.openLink();
   const first = parts.boxes[core.tabOrder[0]];
