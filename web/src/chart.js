@@ -5,7 +5,9 @@
 // chart_draw.js.
 import { drawnAfterPaint } from './after_paint.js';
 import { cellText, chartData } from './chart_data.js';
-import { buildControls, fillTable, readRange, selectedFields, setRange } from './chart_controls.js';
+import {
+  applySettings, buildControls, controlSettings, fillTable, kDefaultSettings, readRange, selectedFields, setRange,
+} from './chart_controls.js';
 import { chartLibrary, makePlot, plotKey, plotted } from './chart_draw.js';
 
 const kSweepPoints = 281;
@@ -24,6 +26,8 @@ export function makeChart(section, core) {
   let plot = null;
   let key = '';
   let data = null;  // what the chart shows
+  let wanted = { ...kDefaultSettings };  // the link's settings until the controls are made
+  let changed = () => {};  // told when the user changes a control
 
   function size() {
     const width = Math.max(200, Math.floor(ui.plot.clientWidth || section.clientWidth || 480));
@@ -68,9 +72,14 @@ export function makeChart(section, core) {
     ui.box.addEventListener('change', () => {
       setRange(ui, core);
       scheduleRedraw();
+      changed();
     });
     for (const control of [ui.from, ui.to, ui.first, ui.second]) {
-      control.addEventListener('change', () => scheduleRedraw());
+      control.addEventListener('change', () => {
+        readRange(ui, core);
+        scheduleRedraw();
+        changed();
+      });
     }
     new ResizeObserver(() => {
       if (plot) plot.setSize(size());
@@ -78,7 +87,7 @@ export function makeChart(section, core) {
     // Printed, the chart is drawn again at its printed column's width.
     window.addEventListener('beforeprint', () => plot?.setSize({ width: kPrintWidth, height: Math.round(kPrintWidth * 0.6) }));
     window.addEventListener('afterprint', () => plot?.setSize(size()));
-    setRange(ui, core);
+    applySettings(ui, core, wanted);
   }
 
   // The chart, its controls included, is drawn after the window has painted
@@ -101,5 +110,16 @@ export function makeChart(section, core) {
     }
   });
 
-  return { redraw: () => scheduleRedraw() };
+  return {
+    redraw: () => scheduleRedraw(),
+    // The settings the link holds (chart_link.js), and the next ones it gives.
+    settings: () => (ui ? controlSettings(ui, core) : { ...wanted }),
+    useSettings(settings) {
+      wanted = { ...settings };
+      if (ui) applySettings(ui, core, wanted);
+    },
+    onChange(callback) {
+      changed = callback;
+    },
+  };
 }

@@ -2,9 +2,12 @@
 // are shown, and the table of the numbers behind the lines.
 
 // The range each box is swept over unless the user sets another.
-const kRanges = {
+export const kRanges = {
   u_in: [6, 20], u_led: [0, 20], u_f: [0, 2], i_led: [0, 1], r_sense: [0.05, 1], Lin: [1, 200],
 };
+// What the chart shows unless the user or the link sets another: field
+// names, and the range as null for the swept box's own.
+export const kDefaultSettings = { box: 'u_in', from: null, to: null, first: 'f_mic3201', second: 'PWM_duty' };
 
 function option(field) {
   const element = document.createElement('option');
@@ -26,18 +29,18 @@ export function buildControls(section, core) {
   const box = document.createElement('select');
   box.id = 'sweep-box';
   box.append(...boxes.map(option));
-  box.value = String(core.fieldNamed('u_in').index);
+  box.value = String(core.fieldNamed(kDefaultSettings.box).index);
   const from = Object.assign(document.createElement('input'), { id: 'sweep-from', type: 'number' });
   const to = Object.assign(document.createElement('input'), { id: 'sweep-to', type: 'number' });
   const first = document.createElement('select');
   first.id = 'sweep-first';
   first.append(...results.map(option));
-  first.value = String(core.fieldNamed('f_mic3201').index);
+  first.value = String(core.fieldNamed(kDefaultSettings.first).index);
   const second = document.createElement('select');
   second.id = 'sweep-second';
   second.append(Object.assign(document.createElement('option'), { value: '', textContent: 'none' }),
     ...results.map(option));
-  second.value = String(core.fieldNamed('PWM_duty').index);
+  second.value = String(core.fieldNamed(kDefaultSettings.second).index);
 
   const controls = document.createElement('div');
   controls.className = 'sweep-controls';
@@ -90,6 +93,29 @@ export function readRange(ui, core) {
     [ui.from.value, ui.to.value] = [ui.to.value, ui.from.value];
   }
   return [lo, hi];
+}
+
+// The controls' settings by field name; a range that is the box's own is null.
+export function controlSettings(ui, core) {
+  const { boxField, firstField, secondField } = selectedFields(ui, core);
+  const [lo, hi] = kRanges[boxField.name];
+  const from = Number(ui.from.value);
+  const to = Number(ui.to.value);
+  const own = from === lo && to === hi;
+  return { box: boxField.name, from: own ? null : from, to: own ? null : to,
+    first: firstField.name, second: secondField?.name ?? null };
+}
+
+// Sets the controls to settings as controlSettings gives them.
+export function applySettings(ui, core, settings) {
+  ui.box.value = String(core.fieldNamed(settings.box).index);
+  setRange(ui, core);
+  if (settings.from !== null) {
+    ui.from.value = String(settings.from);
+    ui.to.value = String(settings.to);
+  }
+  ui.first.value = String(core.fieldNamed(settings.first).index);
+  ui.second.value = settings.second === null ? '' : String(core.fieldNamed(settings.second).index);
 }
 
 export function selectedFields(ui, core) {

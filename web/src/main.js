@@ -28,7 +28,7 @@ async function main() {
     core, parts, dialog, separator, report: document.getElementById('report'),
     reportNote: document.getElementById('report-note'),
     aidsPanel: document.getElementById('aids'),
-    tolerance,
+    tolerance, chart,
     afterPass: () => { chart.redraw(); spice.redraw(); tolerance.redraw(); },
   });
   page.openLink();

@@ -2,12 +2,14 @@
 // each: a change of a box's text runs its change rule, leaving a box its
 // exit rule, Enter a pass. After every pass the link and the chart follow.
 import { boxReader, fragmentOf, prefixReader, readFragment } from './link.js';
+import { chartEntries, chartReader, withChartEntries } from './chart_link.js';
+import { kDefaultSettings } from './chart_controls.js';
 import { drawnAfterPaint } from './after_paint.js';
 import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
 
-export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass, tolerance }) {
+export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass, tolerance, chart }) {
   // The message window's lines as the window is built.
   const startLines = core.layout.find((row) => row.kind === 'memo').text.split('\n');
   let passed = false;  // until the first pass the message window shows its start lines
@@ -43,9 +45,18 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
   function writeLink() {
     const texts = core.tabOrder.map((i) => [core.fields[i].name, core.text(i)]);
     const url = new URL(window.location.href);
-    url.hash = fragmentOf(texts, separator, tolerance?.linkEntries() ?? []);
+    url.hash = withChartEntries(fragmentOf(texts, separator, tolerance?.linkEntries() ?? []),
+      chartEntries(chart.settings()));
     window.history.replaceState(null, '', url);
   }
+
+  // A change of the chart rewrites its entries alone: the design in the
+  // link stays that of the last pass that completed.
+  chart.onChange(() => {
+    const url = new URL(window.location.href);
+    url.hash = withChartEntries(url.hash, chartEntries(chart.settings()));
+    window.history.replaceState(null, '', url);
+  });
 
   function showFault(fault, focusAfter) {
     if (fault) dialog.show(fault, core.faultGloss(fault), focusAfter);
@@ -79,8 +90,11 @@ export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, s
     core.start(separator);
     const texts = new Map();
     const spreads = new Map();
+    const chartSettings = { ...kDefaultSettings };
     linkNotes = readFragment(window.location.hash,
-      [prefixReader('tol_', spreads), boxReader(core, separator, texts)], core.quoted);
+      [chartReader(core, chartSettings), prefixReader('tol_', spreads), boxReader(core, separator, texts)],
+      core.quoted);
+    chart.useSettings(chartSettings);
     const fault = core.typeDesign(texts);
     passed = texts.size > 0;
     tolerance?.openLink(spreads);

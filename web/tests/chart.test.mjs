@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { openPage, servedChromium } from './browser.mjs';
-import { settle, typeOver } from './page_driver.mjs';
+import { readPage, settle, typeOver } from './page_driver.mjs';
 
 const session = servedChromium();
 
@@ -155,6 +155,71 @@ test('the range from 11 to 3 is swapped; a nearly constant result is flat', asyn
   assert.ok(Math.max(...duty) - Math.min(...duty) < 1e-9, 'the duty cycle differs by rounding only');
   assert.ok(hi - lo > 0.1 * duty[0], `${lo}:${hi} is an axis a line can be drawn flat amid`);
   assert.ok(lo < duty[0] && hi > duty[0]);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The chart's three choices (field indices, '' for none), and its first
+// and last swept values.
+async function chartSettings(page) {
+  const chart = await readChart(page);
+  const chosen = await page.$$eval('#sweep-box, #sweep-first, #sweep-second', (selects) => selects.map((s) => s.value));
+  return { chosen, ends: [Number(chart.rows[0][0]), Number(chart.rows.at(-1)[0])] };
+}
+
+// The link holds the chart's settings beside the design: read by any name
+// of the box, written back only where they differ from the defaults, and
+// rewritten in place as the user changes the chart.
+test('the link opens the chart with its sweep and results; changing the chart rewrites the link', async () => {
+  const page = await openPage(session.browser, `${session.server.url}index.html#u_in=15&sweep=L:100:10&plot=pwm_duty`);
+  const opened = await chartSettings(page);
+  assert.deepEqual(opened.chosen, ['5', '13', '']);  // L, the duty cycle, none
+  assert.deepEqual(opened.ends, [10, 100]);
+  const link = (await readPage(page)).hash;
+  assert.match(link, /^#u_led=.*u_in=15\.00.*&sweep=Lin:10:100&plot=PWM_duty$/);
+
+  const history = await page.evaluate(() => window.history.length);
+  await page.select('#sweep-second', '13');
+  await page.evaluate(() => {
+    const from = document.getElementById('sweep-from');
+    from.value = '20';
+    from.dispatchEvent(new Event('change'));
+  });
+  const changed = await readPage(page);
+  assert.equal(changed.hash, link.replace('sweep=Lin:10:100&plot=PWM_duty', 'sweep=Lin:20:100&plot=PWM_duty,PWM_duty'));
+  assert.deepEqual((await chartSettings(page)).ends, [20, 100]);
+
+  // Back to the defaults, the chart's entries leave the link.
+  await page.select('#sweep-box', '0');  // the supply, 6 to 20 V
+  await page.select('#sweep-first', '8');  // the switching frequency
+  assert.equal((await readPage(page)).hash, link.replace('&sweep=Lin:10:100&plot=PWM_duty', ''));
+  assert.equal(await page.evaluate(() => window.history.length), history, 'no new history entry');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a bad chart entry in the link is noted and ignored; the next good one is taken', async () => {
+  const bad = ['sweep=Lx:1:2', 'sweep=u_in:abc:20', 'sweep=u_in:5:5', 'sweep=u_in:1', 'plot=f_mic3201,nope'];
+  const good = ['u_in=15', 'sweep=u_led:1:10', 'plot=PWM_duty'];
+  const page = await openPage(session.browser,
+    `${session.server.url}index.html#${[...bad, ...good, 'sweep=Lin'].join('&')}`);
+  const shown = await readPage(page);
+  const notes = shown.messages.slice(0, 6).map((line) => line.match(/^Link entry '([^']*)' ignored: (.*)$/)?.slice(1));
+  assert.deepEqual(notes, [
+    ['sweep=Lx:1:2', "'Lx' is no input box (u_in, u_led, i_led, u_f, Lin, r_sense or their symbols)."],
+    ['sweep=u_in:abc:20', "the sweep's end 'abc' is no number."],
+    ['sweep=u_in:5:5', "the sweep's ends are the same."],
+    ['sweep=u_in:1', 'expected sweep=BOX or sweep=BOX:FROM:TO.'],
+    ['plot=f_mic3201,nope', "'nope' is no result the chart shows (r_sense_calc, L_calc, f_mic3201, t_pwm, "
+      + 'i_led_pp, i_sense_peak, i_led_real, PWM_duty, T_a, T_b).'],
+    ['sweep=Lin', 'sweep is given twice.'],
+  ]);
+  const chart = await chartSettings(page);
+  assert.deepEqual(chart.chosen, ['1', '13', '']);  // the LEDs' voltage, the duty cycle, none
+  assert.deepEqual(chart.ends, [1, 10]);
+  const box = '[^&]*';
+  assert.match(shown.hash, new RegExp(`^#u_led=${box}&i_led=${box}&r_sense=${box}&u_in=15\\.00&Lin=${box}&u_f=${box}`
+    + '&sweep=u_led:1:10&plot=PWM_duty$'), 'the design, then the chart');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
