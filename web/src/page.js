@@ -9,7 +9,9 @@ import { showDesignAids } from './design_aids.js';
 import { showReport } from './report.js';
 import { showView } from './show.js';
 
-export function bindPage({ core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass, tolerance, chart }) {
+export function bindPage({
+  core, parts, report, reportNote, aidsPanel, dialog, separator, afterPass, tolerance, chart,
+}) {
   // The message window's lines as the window is built.
   const startLines = core.layout.find((row) => row.kind === 'memo').text.split('\n');
   let passed = false;  // until the first pass the message window shows its start lines
