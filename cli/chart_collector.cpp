@@ -63,8 +63,7 @@ void TChartCollector::Point(const TDesignRun& run, std::span<const TSweptValue> 
     }
 }
 
-void TChartCollector::PlanAxes() {
-    TChartRequest& r = request_;
+void PlanChartAxes(TChartRequest& r) {
     const std::unique_ptr<bool[]> flagged(new bool[r.x.size()]());
     for (std::size_t i = 0; i < r.x.size(); ++i) flagged[i] = r.marks[i] != TPointMark::None;
     const TAxisScale scale = r.logY ? TAxisScale::Log : TAxisScale::Linear;

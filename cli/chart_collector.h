@@ -6,6 +6,12 @@
 #include "design_run.h"
 #include "sweep_point.h"
 
+// Once every point of a request is in: how each is drawn and each axis's
+// span, by the core's rule for charts; the series of one unit share an axis.
+// Every chart the module draws is planned so: a sweep, a simulation's
+// waveform, a histogram.
+void PlanChartAxes(TChartRequest& request);
+
 // Gathers a one-box sweep into a chart request: the swept value, the plotted
 // fields' values and what the checks did at each point, and a subtitle with
 // the value of every other box (`typed`: the texts typed, in the boxes' units).
@@ -14,10 +20,6 @@ public:
     TChartCollector(TChartRequest& request, TField swept, const std::vector<TField>& plot,
                     const TBoxTexts& typed);
     void Point(const TDesignRun& run, std::span<const TSweptValue> swept) override;
-    // Once every point is in: how each is drawn and each axis's span, by the
-    // core's rule for charts; the series of one unit share an axis.
-    void PlanAxes();
-
 private:
     TChartRequest& request_;
     std::vector<TField> plot_;

@@ -148,6 +148,7 @@ TChartRequest WaveformChart(const TCliOptions& options, const TDesignRun& run, c
                        " V, I_led " + run.Text(TField::i_led) + " A, R_sense " + run.Text(TField::r_sense) +
                        " Ohm, L " + run.Text(TField::Lin) + " \u00b5H, U_f " + run.Text(TField::u_f) +
                        " V, loop delay " + delay + " ns";
+    PlanChartAxes(request);
     return request;
 }
 
@@ -259,7 +260,7 @@ int DrawSweepChart(const TCliOptions& options) {
     const TSweepTotals totals = RunSweep(run, options.BoxTexts(), options.sweeps, *sink);
     // Rows lost on stdout stopped the sweep: its chart would be cut short.
     if (Finish(out) != 0) return 1;
-    chart.PlanAxes();
+    PlanChartAxes(request);
     int status = 0;
     if (const std::string error = DrawChart(request); !error.empty()) {
         Complain(error);

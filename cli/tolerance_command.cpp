@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "box_value.h"
+#include "chart_collector.h"
 #include "chart_loader.h"
 #include "design_run.h"
 #include "field_names.h"
@@ -306,6 +307,7 @@ TChartRequest Histogram(const TCliOptions& options, const TMonteCarloResult& mc,
         }
     }
     chart.series.push_back(std::move(counts));
+    PlanChartAxes(chart);
     return chart;
 }
 
