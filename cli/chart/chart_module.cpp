@@ -27,6 +27,14 @@ void PassOnErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
 }  // namespace
 
 bool mic3201_draw_chart(const TChartRequest* request, char* error, std::size_t errorSize) {
+    // Every point is drawn by the kind the core's chart rule gave it; a
+    // request without them was never planned (PlanChartAxes).
+    for (const TChartSeries& series : request->series)
+        if (series.kinds.size() != request->x.size() || series.y.size() != request->x.size()) {
+            std::snprintf(error, errorSize, "the chart's series '%s' was not planned point by point",
+                          series.name.c_str());
+            return false;
+        }
     // A file is drawn offscreen, whatever platform the environment names for
     // windows: another one may need a display that is not there, and Qt
     // aborts when a platform cannot start.
