@@ -6,21 +6,13 @@
 #include <cstdlib>
 
 #include "monte_carlo.h"
+#include "support/white_led_study.h"
 #include "tolerance.h"
 
 int main(int argc, char** argv) {
     const long long designs = argc > 1 ? std::atoll(argv[1]) : 200000;
-    TDesignPoint nominal = PointOf(TDesignState{});
-    nominal[0] = 12;
-    nominal[1] = 9.6;
-    nominal[3] = 0.35;
-    nominal[4] = 0.56;
-    nominal[5] = 68;
-    TTolerances spreads;
-    spreads[0] = SpreadByPercent(12, 10).spread;
-    spreads[1] = SpreadByRange(9.6, 9, 10.2).spread;
-    spreads[4] = SpreadByPercent(0.56, 1).spread;
-    spreads[5] = SpreadByPercent(68, 20).spread;
+    const TDesignPoint nominal = WhiteLeds();
+    const TTolerances spreads = WhiteLedSpreads(nominal);
 
     auto start = std::chrono::steady_clock::now();
     const TWorstCase wc = ComputeWorstCase(nominal, spreads);

@@ -7,15 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "box_value.h"
 #include "chart_collector.h"
 #include "chart_loader.h"
 #include "design_run.h"
 #include "field_names.h"
 #include "monte_carlo.h"
-#include "number_scan.h"
 #include "quoted_argument.h"
 #include "tolerance_json.h"
+#include "tolerance_spread.h"
 
 namespace {
 
@@ -39,35 +38,6 @@ std::optional<TQuantity> QuantityCalled(std::string_view name) {
     return std::nullopt;
 }
 
-// A plain number of a spread: the command line's one rule for ranges
-// (number_scan.h), a leading + allowed.
-std::optional<double> Number(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    const TPlainNumber number = ReadPlainNumber(text);
-    if (number.kind != TPlainNumber::TKind::Number) return std::nullopt;
-    return number.value;
-}
-
-// A value of a quantity in its unit: a chip constant reads as the box of its
-// unit does (u_f for volts, r_sense for ohms).
-double QuantityValue(std::string_view option, std::string_view whole, TQuantity q, std::string_view text) {
-    const TField box = IsBox(q) ? BoxOf(q) : Facts(q).unit == "V" ? TField::u_f : TField::r_sense;
-    const TBoxValue read = ReadBoxValue(box, text);
-    if (!read.Read()) Fail(option, whole, QuotedArgument(text) + ": " + read.problem);
-    const std::optional<double> value = Number(read.text);
-    if (!value) Fail(option, whole, QuotedArgument(text) + " is not a number");
-    return *value;
-}
-
-bool StripPlusMinus(std::string_view& text) {
-    for (std::string_view sign : {"±", "+-", "+/-"})
-        if (text.starts_with(sign)) {
-            text.remove_prefix(sign.size());
-            return true;
-        }
-    return false;
-}
-
 // 20k as a frequency in kHz is 20; a bare number is in the figure's unit.
 double FigureValue(std::string_view option, std::string_view whole, int figure, std::string_view text) {
     const std::string_view unit = FigureFacts(figure).unit;
@@ -76,7 +46,7 @@ double FigureValue(std::string_view option, std::string_view whole, int figure, 
                                        text[numberEnd] == '.' || text[numberEnd] == '-' ||
                                        text[numberEnd] == 'e' || text[numberEnd] == 'E' || text[numberEnd] == '+'))
         ++numberEnd;
-    const std::optional<double> number = Number(text.substr(0, numberEnd));
+    const std::optional<double> number = SpreadNumber(text.substr(0, numberEnd));
     if (!number) Fail(option, whole, QuotedArgument(text) + " is not a number");
     std::string_view rest = text.substr(numberEnd);
     if (rest.empty() || rest == unit) return *number;
@@ -126,7 +96,7 @@ std::vector<TYieldLimit> ReadYield(std::string_view text, const TWorstCase& wc) 
         if (limitText.ends_with('%')) {
             limitText.remove_suffix(1);
             StripPlusMinus(limitText);
-            const std::optional<double> percent = Number(limitText);
+            const std::optional<double> percent = SpreadNumber(limitText);
             if (!percent || *percent < 0) Fail("--yield", text, "a percentage must be a number of 0 or more");
             limits.push_back(LimitByPercent(*figure, *percent, wc));
         } else {
@@ -325,22 +295,7 @@ TTolerances ReadTolerances(const std::vector<std::string>& given, const TDesignP
                  QuotedArgument(name) + " is no box nor V_sense_high, V_sense_low or R_switch");
         const int i = static_cast<int>(*q);
         if (tolerances[i]) Fail("--tolerance", whole, std::string(Facts(*q).symbol) + " is given a spread twice");
-        std::string_view spreadText = std::string_view(whole).substr(equals + 1);
-        TSpreadOrError spread;
-        if (const std::size_t colon = spreadText.find(':'); colon != std::string_view::npos) {
-            spread = SpreadByRange(nominal[i], QuantityValue("--tolerance", whole, *q, spreadText.substr(0, colon)),
-                                   QuantityValue("--tolerance", whole, *q, spreadText.substr(colon + 1)));
-        } else if (spreadText.ends_with('%')) {
-            spreadText.remove_suffix(1);
-            StripPlusMinus(spreadText);
-            const std::optional<double> percent = Number(spreadText);
-            if (!percent) Fail("--tolerance", whole, "expected ±x%, ±x or MIN:MAX");
-            spread = SpreadByPercent(nominal[i], *percent);
-        } else if (StripPlusMinus(spreadText)) {
-            spread = SpreadByDeviation(nominal[i], QuantityValue("--tolerance", whole, *q, spreadText));
-        } else {
-            Fail("--tolerance", whole, "expected ±x%, ±x or MIN:MAX");
-        }
+        const TSpreadOrError spread = ReadSpread(*q, std::string_view(whole).substr(equals + 1), nominal[i]);
         if (!spread.spread) Fail("--tolerance", whole, spread.error);
         tolerances[i] = spread.spread;
     }

@@ -44,4 +44,5 @@ target_link_options(pass_timing PRIVATE -sENVIRONMENT=node,web -sSINGLE_FILE=1)
 # Monte Carlo of the tolerance study, timed as natively (bench/tolerance_timing.cpp).
 add_executable(tolerance_timing bench/tolerance_timing.cpp)
 target_link_libraries(tolerance_timing PRIVATE mic3201core)
+target_include_directories(tolerance_timing PRIVATE tests)  # the worked example it times
 target_link_options(tolerance_timing PRIVATE -sENVIRONMENT=node,web -sSINGLE_FILE=1)

@@ -1,7 +1,5 @@
 #include "number_text.h"
 
-#include "number_scan.h"
-
 #include <array>
 #include <bit>
 #include <charconv>
@@ -10,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "number_scan.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "simulation_comparison.h"
 
-
 #include "formulas.h"
 #include "spice_number.h"
 

@@ -1,6 +1,5 @@
 #include "spice_deck.h"
 
-
 #include "fp_error.h"
 #include "loop_delay.h"
 #include "spice_number.h"

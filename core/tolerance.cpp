@@ -1,10 +1,10 @@
 #include "tolerance.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <bitset>
 #include <map>
 
 #include "fp_error.h"

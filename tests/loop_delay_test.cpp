@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "design_fixture.h"
-#include "worked_designs.h"
 #include "loop_delay.h"
 #include "simulation_comparison.h"
+#include "worked_designs.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "monte_carlo.h"
 #include "random_stream.h"
+#include "support/white_led_study.h"
 #include "tolerance.h"
 
 namespace {
@@ -19,25 +20,6 @@ constexpr int Figure(TField field) { return static_cast<int>(field) - kInputBoxC
 
 // Three white LEDs (3.0 to 3.4 V each) at 350 mA from a 12 V ±10 % adapter,
 // with 0.56 Ohm ±1 % and 68 µH ±20 %.
-TDesignPoint WhiteLeds() {
-    TDesignPoint p = PointOf(TDesignState{});
-    p[static_cast<int>(Q::V_in)] = 12;
-    p[static_cast<int>(Q::V_led_total)] = 9.6;
-    p[static_cast<int>(Q::I_led)] = 0.35;
-    p[static_cast<int>(Q::R_sense)] = 0.56;
-    p[static_cast<int>(Q::L)] = 68;
-    return p;
-}
-
-TTolerances WhiteLedSpreads(const TDesignPoint& p) {
-    TTolerances t;
-    t[static_cast<int>(Q::V_in)] = SpreadByPercent(12, 10).spread;
-    t[static_cast<int>(Q::V_led_total)] = SpreadByRange(9.6, 9.0, 10.2).spread;
-    t[static_cast<int>(Q::R_sense)] = SpreadByPercent(p[static_cast<int>(Q::R_sense)], 1).spread;
-    t[static_cast<int>(Q::L)] = SpreadByPercent(p[static_cast<int>(Q::L)], 20).spread;
-    return t;
-}
-
 // CoreLog is the C library's logarithm to within two units in the last
 // place, and exact at 1.
 TEST(RandomStream, CoreLogFollowsTheLogarithm) {

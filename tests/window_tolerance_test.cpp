@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "application.h"
+#include "support/white_led_study.h"
 #include "tform1.h"
 #include "tolerance.h"
 #include "window_fixture.h"
@@ -39,17 +40,8 @@ private slots:
     }
     void cornerEqualsTheWindow() {
         QFETCH(int, which);
-        TDesignPoint nominal = PointOf(TDesignState{});
-        nominal[0] = 12;
-        nominal[1] = 9.6;
-        nominal[3] = 0.35;
-        nominal[4] = 0.56;
-        nominal[5] = 68;
-        TTolerances spreads;
-        spreads[0] = SpreadByPercent(12, 10).spread;
-        spreads[1] = SpreadByRange(9.6, 9, 10.2).spread;
-        spreads[4] = SpreadByPercent(0.56, 1).spread;
-        spreads[5] = SpreadByPercent(68, 20).spread;
+        const TDesignPoint nominal = WhiteLeds();
+        const TTolerances spreads = WhiteLedSpreads(nominal);
         const TWorstCase wc = ComputeWorstCase(nominal, spreads);
         const int f = static_cast<int>(TField::f_mic3201) - kInputBoxCount;
         const int current = static_cast<int>(TField::i_led_real) - kInputBoxCount;

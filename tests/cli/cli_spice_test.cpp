@@ -2,13 +2,12 @@
 // atomically wherever it is asked for, refused for a design without one; and
 // the ngspice run, with stand-ins for an ngspice that is missing, hangs or
 // fails, and one that prints known measurements for the three outputs.
-#include <signal.h>
-
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <signal.h>
 
 #include "cli_process.h"
 #include "design_run.h"

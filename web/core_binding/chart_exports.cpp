@@ -2,9 +2,8 @@
 // sorted into kinds and its axis spanned by the core's rule for charts
 // (chart_series.h), which the command line's charts draw by too.
 
-#include <emscripten/emscripten.h>
-
 #include <array>
+#include <emscripten/emscripten.h>
 #include <memory>
 #include <optional>
 #include <span>

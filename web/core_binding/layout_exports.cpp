@@ -2,7 +2,6 @@
 // one table (layout_json.h).
 
 #include <emscripten/emscripten.h>
-
 #include <string>
 
 #include "layout_json.h"

@@ -2,7 +2,6 @@
 // printed report, and the English words under the error dialog's German text.
 
 #include <emscripten/emscripten.h>
-
 #include <string>
 
 #include "fp_error.h"

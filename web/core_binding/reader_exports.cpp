@@ -3,7 +3,6 @@
 // until the next call of this file's functions.
 
 #include <emscripten/emscripten.h>
-
 #include <string>
 
 #include "box_value.h"

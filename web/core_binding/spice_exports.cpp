@@ -3,7 +3,6 @@
 // the page offers the deck for download and does not simulate.
 
 #include <emscripten/emscripten.h>
-
 #include <optional>
 #include <string>
 

@@ -2,11 +2,10 @@
 // shows, the worst case as the command line's JSON, and Monte Carlo in steps
 // so the page stays responsive and can stop a run between steps.
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
+#include <emscripten/emscripten.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "page_session.h"
 #include "tolerance.h"
 #include "tolerance_json.h"
+#include "tolerance_spread.h"
 
 namespace {
 
@@ -36,51 +36,6 @@ TDesignPoint ShownPoint() {
     TDesignSession startUp = PageSession();
     startUp.PressEnter();
     return PointOf(startUp.State());
-}
-
-std::optional<double> Number(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    // Decimal digits only (no hex, no inf); the page's C library reads them
-    // with the full stop whatever the browser's language.
-    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
-    const std::string copy(text);
-    char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-bool StripPlusMinus(std::string_view& text) {
-    for (std::string_view sign : {"±", "+-", "+/-"})
-        if (text.starts_with(sign)) {
-            text.remove_prefix(sign.size());
-            return true;
-        }
-    return false;
-}
-
-// One spread as the panel's box gives it, in the quantity's own unit:
-// 1%, ±20%, ±0.5, 10.8:13.2. A mistake is one line in words.
-TSpreadOrError ReadSpread(std::string_view text, double nominal) {
-    constexpr std::string_view kExpected = "expected ±x%, ±x or MIN:MAX";
-    if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
-        const auto low = Number(text.substr(0, colon));
-        const auto high = Number(text.substr(colon + 1));
-        if (!low || !high) return {std::nullopt, std::string(kExpected)};
-        return SpreadByRange(nominal, *low, *high);
-    }
-    if (text.ends_with('%')) {
-        text.remove_suffix(1);
-        StripPlusMinus(text);
-        const auto percent = Number(text);
-        if (!percent) return {std::nullopt, std::string(kExpected)};
-        return SpreadByPercent(nominal, *percent);
-    }
-    if (StripPlusMinus(text))
-        if (const auto deviation = Number(text)) return SpreadByDeviation(nominal, *deviation);
-    return {std::nullopt, std::string(kExpected)};
 }
 
 void PutError(int quantity, const std::string& error) {
@@ -120,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE const char* mic_tol_worst_case(const char* spreads) {
         const std::string_view text = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (text.find_first_not_of(' ') == std::string_view::npos) continue;
-        const TSpreadOrError spread = ReadSpread(text, nominal[q]);
+        const TSpreadOrError spread = ReadSpread(static_cast<TQuantity>(q), text, nominal[q]);
         if (!spread.spread) {
             PutError(q, spread.error);
             return answer.c_str();
