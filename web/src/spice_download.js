@@ -33,7 +33,10 @@ export function bindSpiceDownload(panel, core) {
   function redraw() {
     const delay = typedDelay(input);
     input.setAttribute('aria-invalid', String(Number.isNaN(delay)));
-    status.textContent = Number.isNaN(delay) ? 'The loop delay must be a number of 0 to 10000 ns.' : '';
+    // A design without a deck (its pass stopped on an arithmetic error) says
+    // why at once: the error box may take the click that would ask.
+    status.textContent = Number.isNaN(delay) ? 'The loop delay must be a number of 0 to 10000 ns.'
+      : core.spiceDeck(delay).why;
     table.hidden = delay === null || Number.isNaN(delay);
     if (table.hidden) return;
     const shown = core.delayTable(delay);
