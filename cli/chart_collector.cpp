@@ -63,6 +63,20 @@ void TChartCollector::Point(const TDesignRun& run, std::span<const TSweptValue> 
     }
 }
 
+TChartRequest ChartRequestOf(const TCliOptions& options) {
+    TChartRequest request;
+    request.path = options.chart;
+    request.width = options.width;
+    request.height = options.height;
+    request.logY = options.logY;
+    if (options.yRange) {
+        request.fixedY = true;
+        request.yMin = options.yRange->first;
+        request.yMax = options.yRange->second;
+    }
+    return request;
+}
+
 void PlanChartAxes(TChartRequest& r) {
     const std::unique_ptr<bool[]> flagged(new bool[r.x.size()]());
     for (std::size_t i = 0; i < r.x.size(); ++i) flagged[i] = r.marks[i] != TPointMark::None;

@@ -3,8 +3,13 @@
 #include <vector>
 
 #include "chart_request.h"
+#include "cli_options.h"
 #include "design_run.h"
 #include "sweep_point.h"
+
+// A chart request as the options ask for it: the file, its size, the y axis
+// (a fixed range, a logarithmic scale); the points are the caller's.
+TChartRequest ChartRequestOf(const TCliOptions& options);
 
 // Once every point of a request is in: how each is drawn and each axis's
 // span, by the core's rule for charts; the series of one unit share an axis.

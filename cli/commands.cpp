@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "chart_collector.h"
 #include "chart_loader.h"
@@ -122,10 +121,7 @@ TSimulatedFigures Simulated(const std::map<std::string, double>& measures) {
 TChartRequest WaveformChart(const TCliOptions& options, const TDesignRun& run, const TSpiceDeck& deck,
                             const TSimulationRun& simulation) {
     const TDesignState& s = run.Session().State();
-    TChartRequest request;
-    request.path = options.chart;
-    request.width = options.width;
-    request.height = options.height;
+    TChartRequest request = ChartRequestOf(options);
     request.xName = "t";
     request.xMeaning = "time";
     request.xUnit = "\u00b5s";
@@ -236,15 +232,7 @@ int PrintSweep(const TCliOptions& options) {
 }
 
 int DrawSweepChart(const TCliOptions& options) {
-    TChartRequest request;
-    request.path = options.chart;
-    request.width = options.width;
-    request.height = options.height;
-    request.logY = options.logY;
-    if (options.yRange) {
-        request.fixedY = true;
-        std::tie(request.yMin, request.yMax) = *options.yRange;
-    }
+    TChartRequest request = ChartRequestOf(options);
     TChartCollector chart(request, options.sweeps[0].Box(), options.plot, options.BoxTexts());
 
     // With --format the rows go to stdout as well.

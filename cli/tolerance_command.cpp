@@ -245,16 +245,7 @@ TChartRequest Histogram(const TCliOptions& options, const TMonteCarloResult& mc,
     const TField field = options.plot.empty() ? TField::f_mic3201 : options.plot.front();
     const int f = static_cast<int>(field) - kInputBoxCount;
     const TFigureStatistics& s = mc.figures[f];
-    TChartRequest chart;
-    chart.path = options.chart;
-    chart.width = options.width;
-    chart.height = options.height;
-    chart.logY = options.logY;
-    if (options.yRange) {
-        chart.fixedY = true;
-        chart.yMin = options.yRange->first;
-        chart.yMax = options.yRange->second;
-    }
+    TChartRequest chart = ChartRequestOf(options);
     char subtitle[200];
     std::snprintf(subtitle, sizeof subtitle, "%lld designs, %s, seed %llu; yield %.2f %%; ", mc.count,
                   request.distribution == TDistribution::Normal ? "normal" : "uniform",
