@@ -10,8 +10,8 @@
 
 #include "box_value.h"
 #include "field_names.h"
-#include "number_scan.h"
 #include "option_table.h"
+#include "plain_number.h"
 #include "quoted_argument.h"
 
 namespace {

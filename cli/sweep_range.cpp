@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "design_run.h"
-#include "number_scan.h"
+#include "plain_number.h"
 #include "quoted_argument.h"
 
 namespace {

@@ -104,16 +104,9 @@ inline TNumberScan ScanNumber(std::string_view text, std::size_t start, std::str
             .mantissa = mantissa, .significant = significant, .end = i};
 }
 
-// What a plain number text is to the command line's ranges (--sweep,
-// --y-range): blanks (spaces) around it, a sign, digits with at most one
-// full stop and at least one digit, an exponent with digits; nothing else.
-struct TPlainNumber {
-    enum class TKind { Number, NotANumber, OutOfRange } kind = TKind::NotANumber;
-    double value = 0;
-    std::string_view text;  // the number without its blanks
-    TNumberScan parts;
-};
-TPlainNumber ReadPlainNumber(std::string_view text);
-
 // The text without the blanks (spaces) before and after it.
-std::string_view WithoutBlanks(std::string_view text);
+inline std::string_view WithoutBlanks(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}

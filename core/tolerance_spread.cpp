@@ -3,7 +3,7 @@
 #include <string>
 
 #include "box_value.h"
-#include "number_scan.h"
+#include "plain_number.h"
 #include "quoted_argument.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "box_value.h"
 #include "number_scan.h"
 #include "number_text.h"
+#include "plain_number.h"
 
 namespace {
 

@@ -1,12 +1,6 @@
-#include "number_scan.h"
+#include "plain_number.h"
 
 #include "number_text.h"
-
-std::string_view WithoutBlanks(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    return text;
-}
 
 TPlainNumber ReadPlainNumber(std::string_view text) {
     TPlainNumber read;
