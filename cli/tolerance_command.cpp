@@ -22,19 +22,11 @@ namespace {
     throw TUsageError(std::string(option) + " " + QuotedArgument(text) + ": " + std::string(why));
 }
 
-// Names compared as --help's names are: any case, without - and _.
-std::string Loose(std::string_view name) {
-    std::string loose;
-    for (char c : name)
-        if (c != '_' && c != '-') loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return loose;
-}
-
 std::optional<TQuantity> QuantityCalled(std::string_view name) {
     if (const std::optional<TField> box = FieldCalled(name, TFieldKind::Boxes))
         return static_cast<TQuantity>(static_cast<int>(*box));
     for (int i = kInputBoxCount; i < kQuantityCount; ++i)
-        if (Loose(name) == Loose(Facts(static_cast<TQuantity>(i)).name)) return static_cast<TQuantity>(i);
+        if (NameKey(name) == NameKey(Facts(static_cast<TQuantity>(i)).name)) return static_cast<TQuantity>(i);
     return std::nullopt;
 }
 
@@ -70,7 +62,7 @@ double FigureValue(std::string_view option, std::string_view whole, int figure, 
             base = unit.substr(p.size());
             break;
         }
-    if (!found || (!rest.empty() && Loose(rest) != Loose(base)))
+    if (!found || (!rest.empty() && NameKey(rest) != NameKey(base)))
         Fail(option, whole, QuotedArgument(text) + " is not a value in " + std::string(unit));
     return *number * prefix / unitScale;
 }
@@ -88,7 +80,7 @@ std::vector<TYieldLimit> ReadYield(std::string_view text, const TWorstCase& wc) 
         const std::string_view name = item.substr(0, equals);
         std::optional<int> figure;
         for (int f = 0; f < kFigureCount; ++f)
-            if (Loose(name) == Loose(FigureFacts(f).name) || Loose(name) == Loose(FigureFacts(f).symbol))
+            if (NameKey(name) == NameKey(FigureFacts(f).name) || NameKey(name) == NameKey(FigureFacts(f).symbol))
                 figure = f;
         if (!figure) Fail("--yield", text, QuotedArgument(name) + " is no result or part stress figure");
         if (limits.size() == kMaxYieldLimits) Fail("--yield", text, "too many limits");
