@@ -19,7 +19,7 @@ set(exported_functions
   _mic_start _mic_type _mic_leave _mic_enter _mic_fault _mic_text _mic_color _mic_state
   _mic_message_count _mic_message _mic_field_name _mic_field_symbol _mic_field_meaning
   _mic_field_unit _mic_spoken_name _mic_max_length _mic_tab_order _mic_state_name
-  _mic_color_name _mic_sweep _mic_sweep_rows _mic_design_aids _mic_design_text _mic_type_design
+  _mic_color_name _mic_design_aids _mic_design_text _mic_type_design
   _malloc _free _mic_window_layout
   _mic_chart _mic_chart_rows _mic_chart_span _mic_chart_flat _mic_chart_why _mic_box_decimals
   _mic_version _mic_fault_gloss _mic_stale_note)

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "chart_sweep.h"
 #include "design_aids_table.h"
 #include "design_session.h"
 #include "page_session.h"
@@ -20,7 +19,6 @@ bool passed = false;    // start-up leaves no finished design until the first pa
 std::array<std::optional<std::string>, kInputBoxCount> designTexts;  // a design to type
 std::string aidsJson;
 std::string spoken;
-std::vector<double> sweepOut;
 
 bool IsField(int i) { return i >= 0 && i < kFieldCount; }
 bool IsBox(int i) { return i >= 0 && i < kInputBoxCount; }
@@ -29,7 +27,13 @@ TField FieldOf(int i) { return static_cast<TField>(i); }
 }  // namespace
 
 const TDesignSession& PageSession() { return *session; }
-const std::string* PagePassFault() { return passed ? &session->LastFault() : nullptr; }
+const TDesignSession& ShownDesign() {
+    if (passed) return *session;
+    static std::optional<TDesignSession> startUp;
+    startUp = *session;
+    startUp->PressEnter();
+    return *startUp;
+}
 
 extern "C" {
 
@@ -148,34 +152,11 @@ EMSCRIPTEN_KEEPALIVE const char* mic_color_name(int color) {
     return color >= 0 && color <= 4 ? ColorName(static_cast<TColor>(color)).data() : "";
 }
 
-// The design aids of the design the last pass left, as the JSON of their
-// table (design_aids_table.h, TableJson). Start-up shows texts no pass has
-// computed: its aids are those of the design Enter computes, on a copy.
+// The design aids of the design shown (ShownDesign), as the JSON of their
+// table (design_aids_table.h, TableJson).
 EMSCRIPTEN_KEEPALIVE const char* mic_design_aids() {
-    if (passed) {
-        aidsJson = TableJson(DesignAidsTable(*session));
-    } else {
-        TDesignSession startUp = *session;
-        startUp.PressEnter();
-        aidsJson = TableJson(DesignAidsTable(startUp));
-    }
+    aidsJson = TableJson(DesignAidsTable(ShownDesign()));
     return aidsJson.c_str();
 }
-
-// Sweeps a box and returns `count` rows of four doubles: the box's value,
-// the first and the second result (NaN where none), the marks.
-EMSCRIPTEN_KEEPALIVE const double* mic_sweep(int box, double from, double to, int count, int first,
-                                             int second) {
-    sweepOut.clear();
-    if (!IsBox(box) || !IsField(first) || count < 1 || count > 100000) return sweepOut.data();
-    const std::optional<TField> other = IsField(second) ? std::optional(FieldOf(second)) : std::nullopt;
-    for (const TSweepPoint& p : SweepBox(*session, FieldOf(box), from, to, count, FieldOf(first), other)) {
-        sweepOut.insert(sweepOut.end(), {p.x, p.first, p.second, static_cast<double>(p.marks)});
-    }
-    return sweepOut.data();
-}
-
-// Rows the last sweep returned.
-EMSCRIPTEN_KEEPALIVE int mic_sweep_rows() { return static_cast<int>(sweepOut.size() / 4); }
 
 }  // extern "C"

@@ -18,21 +18,6 @@ namespace {
 TSpiceDeck deck;
 std::string tableJson;
 
-// The design the window shows and the fault of its pass. Before the first
-// pass the window shows the start-up design, whose results only a pass
-// computes: Enter on a copy makes them.
-struct TShown {
-    TDesignState state;
-    std::string fault;
-};
-
-TShown Shown() {
-    if (const std::string* fault = PagePassFault()) return {PageSession().State(), *fault};
-    TDesignSession startUp = PageSession();
-    const std::string startFault = startUp.PressEnter();
-    return {startUp.State(), startFault};
-}
-
 // A delay of the page's box, in µs: none when below 0 (an empty box).
 std::optional<double> Delay(double us) { return us >= 0 ? std::optional(us) : std::nullopt; }
 
@@ -47,8 +32,8 @@ extern "C" {
 // The deck of the design the window shows, with the loop delay in µs (below
 // 0 for the deck's smallest); empty when there is none (mic_spice_deck_why).
 EMSCRIPTEN_KEEPALIVE const char* mic_spice_deck(double delayUs) {
-    const TShown shown = Shown();
-    deck = WriteSpiceDeck(shown.state, shown.fault, Delay(delayUs));
+    const TDesignSession& shown = ShownDesign();
+    deck = WriteSpiceDeck(shown.State(), shown.LastFault(), Delay(delayUs));
     return deck.text.c_str();
 }
 
@@ -58,13 +43,13 @@ EMSCRIPTEN_KEEPALIVE const char* mic_spice_deck_why() { return deck.notWritten.c
 // The ideal figures beside those with the loop delay (µs), as JSON:
 // {"caption":...,"columns":[titles],"rows":[{"name","meaning","unit","cells":[...]}],"notComputed":...}
 EMSCRIPTEN_KEEPALIVE const char* mic_delay_table(double delayUs) {
-    const TShown shown = Shown();
+    const TDesignSession& shown = ShownDesign();
     TFigureTable table;
-    if (!shown.fault.empty()) {
+    if (!shown.LastFault().empty()) {
         table.caption = "Loop delay";
-        table.notComputed = "not computed: the pass stopped on an arithmetic error (" + shown.fault + ")";
+        table.notComputed = "not computed: the pass stopped on an arithmetic error (" + shown.LastFault() + ")";
     } else {
-        table = DelayTable(shown.state, ComputeDelayedFigures(shown.state, delayUs < 0 ? 0 : delayUs));
+        table = DelayTable(shown.State(), ComputeDelayedFigures(shown.State(), delayUs < 0 ? 0 : delayUs));
     }
     tableJson.clear();
     Put("{\"caption\":");

@@ -29,14 +29,6 @@ TMonteCarloRequest request;
 TTolerances runTolerances;
 std::unique_ptr<TMonteCarloRun> run;
 
-// The design the window shows; before the first pass, the start-up design
-// after Enter (its results only a pass computes).
-TDesignPoint ShownPoint() {
-    if (PagePassFault()) return PointOf(PageSession().State());
-    TDesignSession startUp = PageSession();
-    startUp.PressEnter();
-    return PointOf(startUp.State());
-}
 
 void PutError(int quantity, const std::string& error) {
     answer = "{\"error\":{\"quantity\":";
@@ -65,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* mic_tol_unit(int q) {
 // the worst case as JSON; {"error":{"quantity","text"}} for a spread that
 // cannot be read; {"worst_case":null} without any spread.
 EMSCRIPTEN_KEEPALIVE const char* mic_tol_worst_case(const char* spreads) {
-    const TDesignPoint nominal = ShownPoint();
+    const TDesignPoint nominal = PointOf(ShownDesign().State());
     tolerances = {};
     worstCase.reset();
     std::string_view rest = spreads;
