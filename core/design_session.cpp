@@ -5,10 +5,17 @@
 #include "fp_error.h"
 #include "number_text.h"
 
-TDesignSession::TDesignSession(TDecimalSeparator separator) : view_(separator) {
+TDesignSession::TDesignSession(TDecimalSeparator separator)
+    : TDesignSession(separator, TStandaloneView::TResults::Shown) {}
+
+TDesignSession::TDesignSession(TDecimalSeparator separator, TStandaloneView::TResults results)
+    : view_(separator, TStandaloneView::THistory::Off, results) {
     WriteStartValues(state_, view_);
-    startState_ = state_;
-    startView_ = view_;
+    start_ = std::make_shared<const TStartUp>(TStartUp{state_, view_});
+}
+
+TDesignSession TDesignSession::WithoutResultTexts() {
+    return TDesignSession({}, TStandaloneView::TResults::Hidden);
 }
 
 TDesignSession::TDesignSession(const TDesignState& state, const TStandaloneView& view)
@@ -25,8 +32,8 @@ void TDesignSession::ForgetTyping() {
 }
 
 void TDesignSession::Restart() {
-    state_ = startState_;
-    view_.ShowAs(startView_);
+    state_ = start_->state;
+    view_.ShowAs(start_->view);
     ForgetTyping();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct TChipConstants {
 class TDesignSession {
 public:
     explicit TDesignSession(TDecimalSeparator separator = {});
+    // A session for a study that reads the results from State(): the view
+    // keeps no result texts (TStandaloneView::TResults::Hidden).
+    static TDesignSession WithoutResultTexts();
     // Goes on from a design and the texts and colours a view shows of it, in
     // that view's separator; Restart still returns to start-up.
     TDesignSession(const TDesignState& state, const TStandaloneView& view);
@@ -85,6 +89,8 @@ public:
     bool ChecksObjected() const;
 
 private:
+    TDesignSession(TDecimalSeparator separator, TStandaloneView::TResults results);
+
     template <typename Rule>
     const std::string& Dispatch(Rule&& rule);
     // Forgets what was typed and replaced, and the error boxes.
@@ -92,8 +98,13 @@ private:
 
     TDesignState state_;
     TStandaloneView view_;
-    TDesignState startState_;
-    TStandaloneView startView_;
+    // Start-up as the window is built, shared by the copies of a session (a
+    // study keeps many of them) and never changed.
+    struct TStartUp {
+        TDesignState state;
+        TStandaloneView view;
+    };
+    std::shared_ptr<const TStartUp> start_;
     std::string lastFault_;
     std::string firstFault_;
     std::bitset<kInputBoxCount> givenAnotherValue_;

@@ -37,6 +37,9 @@ public:
     // What the colour just set, or the pass's stop, means for the value. The
     // colour alone cannot tell it: fuchsia is both replaced and flagged.
     virtual void SetFieldState(TField /*field*/, TFieldState /*state*/) {}
+    // False for a view that keeps no result texts: a study reads the results
+    // from the design, so the pass need not write them out as numbers.
+    virtual bool ShowsResults() const { return true; }
 };
 
 // Colours a field and tells the view its state: red out of range, fuchsia

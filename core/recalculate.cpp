@@ -32,6 +32,7 @@ private:
     TDesignState& s;
     TDesignView& v;
     const TDecimalSeparator separator_ = v.DecimalSeparator();  // asked once, not per field
+    const bool showsResults_ = v.ShowsResults();
     std::bitset<kFieldCount> written_;   // shown by this pass
     std::bitset<kFieldCount> replaced_;  // given another value by this pass
 
@@ -68,6 +69,7 @@ private:
     // changes stores the value as its text reads.
     void Show(TField field) {
         written_.set(static_cast<int>(field));
+        if (!showsResults_ && !IsInputBox(field)) return;  // a box's text still feeds its value back
         WriteField(s, v, field, FieldText(field, Value(s, field), separator_));
     }
 

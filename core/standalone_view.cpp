@@ -1,7 +1,7 @@
 #include "standalone_view.h"
 
-TStandaloneView::TStandaloneView(TDecimalSeparator separator, THistory history)
-    : separator_(separator), keepsHistory_(history == THistory::Kept) {
+TStandaloneView::TStandaloneView(TDecimalSeparator separator, THistory history, TResults results)
+    : separator_(separator), keepsHistory_(history == THistory::Kept), showsResults_(results == TResults::Shown) {
     for (int i = 0; i < kFieldCount; ++i) texts[i] = Facts(static_cast<TField>(i)).startText;
     for (int i = 0; i < kInputBoxCount; ++i) colors[i] = TColor::clInfoBk;
 }

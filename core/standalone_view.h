@@ -15,8 +15,11 @@
 class TStandaloneView : public TDesignView {
 public:
     enum class THistory { Off, Kept };
+    // Hidden: the result fields keep their start texts whatever the passes compute.
+    enum class TResults { Shown, Hidden };
 
-    explicit TStandaloneView(TDecimalSeparator separator = {}, THistory history = THistory::Off);
+    explicit TStandaloneView(TDecimalSeparator separator = {}, THistory history = THistory::Off,
+                             TResults results = TResults::Shown);
 
     void ClearMessages() override;
     void AddMessage(std::string_view line) override;
@@ -25,6 +28,7 @@ public:
     void SetFieldColor(TField field, TColor color) override;
     void SetFieldState(TField field, TFieldState state) override;
     TDecimalSeparator DecimalSeparator() const override { return separator_; }
+    bool ShowsResults() const override { return showsResults_; }
 
     const std::string& Text(TField field) const { return texts[static_cast<int>(field)]; }
     // Colour last set; nothing while a field keeps its colour from the window's design.
@@ -48,6 +52,7 @@ public:
 private:
     TDecimalSeparator separator_;
     bool keepsHistory_;
+    bool showsResults_;
     std::vector<std::string> lines_;
     std::size_t lineCount_ = 0;
     std::array<TFieldState, kFieldCount> states_{};

@@ -293,9 +293,11 @@ private:
     }
 
     // The smallest change a quantity's value can show: one step of its box's
-    // pattern; the chip's constants are not typed, so a millionth of their spread.
+    // pattern. The chip's constants are not typed: a thousandth of their
+    // spread, finer than the figures show, ends a search along one of them
+    // in about fifteen designs, each typed whole.
     double Step(int q) const {
-        if (!IsBox(static_cast<TQuantity>(q))) return (tolerances_[q]->high - tolerances_[q]->low) * 1e-6;
+        if (!IsBox(static_cast<TQuantity>(q))) return (tolerances_[q]->high - tolerances_[q]->low) * 1e-3;
         return std::pow(10.0, -Decimals(PatternOf(static_cast<TField>(q), nominal_[q])));
     }
 

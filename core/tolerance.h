@@ -113,10 +113,10 @@ public:
     long long PassesRun() const { return passes_; }
 
 private:
-    TDesignSession session_;
+    TDesignSession session_ = TDesignSession::WithoutResultTexts();  // the figures come from its state
     std::array<std::string, kInputBoxCount> texts_;
     TBoxDesign design_;
-    TDesignSession replay_;
+    TDesignSession replay_ = TDesignSession::WithoutResultTexts();  // the findings read boxes and lines
     long long typed_ = 0;
     long long passes_ = 0;
     // The session after the first k + 1 boxes in tab order, by key.

@@ -108,7 +108,10 @@ TEST(BoxDesigner, EqualsTheTypedDesign) {
         EXPECT_EQ(typed.ChecksObjected(), d.objected);
         for (int f = 0; f < kFieldCount; ++f) {
             const auto field = static_cast<TField>(f);
-            EXPECT_EQ(typed.View().Text(field), mine.View().Text(field)) << FieldName(field);
+            // The designer's view keeps the boxes only; the results are its state's.
+            if (IsInputBox(field))
+                EXPECT_EQ(typed.View().Text(field), mine.View().Text(field)) << FieldName(field);
+            EXPECT_EQ(Value(typed.State(), field), Value(mine.State(), field)) << FieldName(field);
             EXPECT_EQ(typed.StateSinceTyped(field), mine.StateSinceTyped(field)) << FieldName(field);
         }
         {

@@ -62,10 +62,14 @@ private slots:
             const auto field = static_cast<TField>(i);
             QCOMPARE(Value(window.state, field), design.figures[i - kInputBoxCount]);
             QCOMPARE(window.form.findChild<QWidget*>(QString::fromUtf8(FieldName(field)))->property("text").toString(),
-                     QString::fromStdString(designer.Session().View().Text(field)));
+                     QString::fromStdString(FieldText(field, design.figures[i - kInputBoxCount])));
         }
-        for (int i = 0; i < kInputBoxCount; ++i)
-            QCOMPARE(Value(window.state, static_cast<TField>(i)), Value(designer.Session().State(), static_cast<TField>(i)));
+        for (int i = 0; i < kInputBoxCount; ++i) {
+            const auto box = static_cast<TField>(i);
+            QCOMPARE(Value(window.state, box), Value(designer.Session().State(), box));
+            QCOMPARE(window.form.findChild<QWidget*>(QString::fromUtf8(FieldName(box)))->property("text").toString(),
+                     QString::fromStdString(designer.Session().View().Text(box)));
+        }
         QStringList lines;
         for (const std::string& line : designer.Session().View().Messages()) lines << QString::fromStdString(line);
         QCOMPARE(window.form.Memo1->toPlainText().split('\n'), lines);
