@@ -51,8 +51,13 @@ QString Fitting(const QString& longer, const QString& shorter, const QFont& font
     return QFontMetricsF(font).horizontalAdvance(longer) <= room ? longer : shorter;
 }
 
+// "f_mic3201 – switching frequency (kHz)"; a count, which has neither a
+// meaning of its own nor a unit, is its name alone.
 QString Named(const std::string& name, const std::string& meaning, const std::string& unit) {
-    return Q(name) + QStringLiteral(" – ") + Q(meaning) + QStringLiteral(" (") + Q(unit) + ')';
+    QString text = Q(name);
+    if (!meaning.empty()) text += QStringLiteral(" – ") + Q(meaning);
+    if (!unit.empty()) text += QStringLiteral(" (") + Q(unit) + ')';
+    return text;
 }
 
 // Nice round ticks over the values, with as many decimals as the ticks need;
@@ -134,7 +139,7 @@ QString ChartTitle(const TChartRequest& r) {
     for (std::size_t i = 0; i < r.series.size(); ++i) {
         const QString joint = i == 0 ? QString() : i + 1 == r.series.size() ? " and " : ", ";
         names += joint + Q(r.series[i].name);
-        meanings += joint + Q(r.series[i].meaning);
+        meanings += joint + Q(r.series[i].meaning.empty() ? r.series[i].name : r.series[i].meaning);
     }
     meanings += " over " + Q(r.xMeaning);
     meanings[0] = meanings[0].toUpper();
@@ -202,7 +207,7 @@ QChart* BuildChart(const TChartRequest& r) {
         const TChartSeries& firstSeries = r.series[a.series[0]];
         QString title = Q(firstSeries.name);
         for (std::size_t k = 1; k < a.series.size(); ++k) title += ", " + Q(r.series[a.series[k]].name);
-        title += " (" + Q(unit) + ")";
+        if (!unit.empty()) title += " (" + Q(unit) + ")";
         if (a.series.size() == 1)
             title = Fitting(Named(firstSeries.name, firstSeries.meaning, unit), title, Font(14), r.height - 170);
         title += r.logY ? QStringLiteral(", log scale") : QString();

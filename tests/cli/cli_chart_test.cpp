@@ -124,6 +124,23 @@ private slots:
         QVERIFY(texts.contains(QString::fromUtf8("T_f – fall time during PWM dimming (µs)")));
     }
 
+    // A Monte Carlo histogram counts designs: its y axis and legend name the
+    // count alone, with no meaning beside it and no empty unit.
+    void histogramNamesItsCount() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("histogram.svg");
+        const TCliRun run({"--tolerance", "u_in=±10%", "--tolerance", "Lin=±20%", "--monte-carlo", "2000",
+                           "--plot", "f_mic3201", "--chart", path});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList texts = SvgTexts(file.readAll());
+        QVERIFY2(texts.contains("Designs per bin over switching frequency"), qPrintable(texts.join(" | ")));
+        QCOMPARE(texts.count("designs per bin"), 2);  // the axis and the legend
+        QVERIFY(texts.contains(QString::fromUtf8("f_mic3201 – switching frequency (kHz)")));
+        for (const QString& text : texts) QVERIFY2(!text.contains("()"), qPrintable(text));
+    }
+
     // Three white LEDs at 0.7 A over the supply: at 10.0 V the checks
     // replace L and the frequency jumps to 45,227 kHz. The y axis spans the
     // curve's own values (85 to 870 kHz) but that far one, which is an arrow
