@@ -29,8 +29,8 @@ list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why _mic_delay_ta
 list(APPEND exported_functions
   _mic_box_named _mic_no_box_called _mic_box_text_of _mic_box_value_problem _mic_quoted)
 # The tolerance panel (tolerance_exports.cpp).
-list(APPEND exported_functions _mic_tol_symbol _mic_tol_unit _mic_tol_worst_case _mic_mc_start _mic_mc_step
-  _mic_mc_result)
+list(APPEND exported_functions _mic_tol_symbol _mic_tol_unit _mic_tol_worst_case _mic_tol_worst_case_at
+  _mic_tol_nominal _mic_mc_start _mic_mc_step _mic_mc_result)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore
