@@ -8,8 +8,9 @@ const kFieldCount = 16;
 const kBoxCount = 6;
 const kStates = 6;  // normal, out of range, replaced, flagged, not computed, stale: the core's field states
 
-// The module the page's head compiled while the page loaded (index.html),
-// instantiated; without one (the one-file page) Emscripten's own way.
+// The module the page's head compiled while the page loaded (index.html;
+// the one-file page's from the WebAssembly inside it), instantiated;
+// without one Emscripten's own way.
 async function compiledEarly() {
   const compiled = await globalThis.micCoreCompiled;
   if (!compiled) return {};
