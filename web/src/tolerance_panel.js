@@ -3,6 +3,8 @@
 // lines), and Monte Carlo with its yield and a histogram. The core runs
 // Monte Carlo in steps; each step is sized to stay well under 50 ms, so the
 // window answers between them and Cancel stops the run at the next one.
+import { stepMonteCarlo } from './monte_carlo_steps.js';
+import { nextTask } from './next_task.js';
 
 const kLinkPrefix = 'tol_';
 const kStepBudgetMs = 10;
@@ -12,19 +14,6 @@ function element(tag, props = {}, ...children) {
   Object.assign(node, props);
   node.append(...children);
   return node;
-}
-
-// The next task, after the events waiting: a message, which browsers do not
-// delay as they do nested timers (4 ms each).
-function nextTask() {
-  return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      resolve();
-    };
-    channel.port2.postMessage(null);
-  });
 }
 
 // The histogram as bars on a canvas, 64 bars from the core's 256 bins.
@@ -185,7 +174,6 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
     showHistogram();
   }
 
-  // Steps sized from the last one's time, so that each stays near the budget.
   async function runMonteCarlo() {
     if (running) return null;
     // Every pass recomputes a shown worst case (redraw), so one for these
@@ -205,19 +193,13 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
     cancelButton.disabled = false;
     progress.max = total;
     progress.value = 0;
-    let step = 4;
-    let done = 0;
     try {
-      while (done < total && !run.cancelled) {
-        const t0 = performance.now();
-        done = tol.step(step);
-        const took = performance.now() - t0;
-        step = Math.max(1, Math.round(step * Math.min(4, kStepBudgetMs / Math.max(took, 0.5))));
-        progress.value = done;
-        await nextTask();
-      }
+      const done = await stepMonteCarlo(tol, total, kStepBudgetMs, {
+        progress: (designs) => { progress.value = designs; },
+        stopped: () => run.cancelled,
+      });
       const result = tol.result();
-      showResult(result, !run.cancelled);
+      showResult(result, done >= total);
       return result;
     } finally {
       running = null;
