@@ -1,13 +1,12 @@
 // The tolerance panel: a spread for each box and chip constant, the worst
 // case over them (the core's table, failing corners with their message
-// lines), and Monte Carlo with its yield and a histogram. The core runs
-// Monte Carlo in steps; each step is sized to stay well under 50 ms, so the
-// window answers between them and Cancel stops the run at the next one.
-import { stepMonteCarlo } from './monte_carlo_steps.js';
+// lines), and Monte Carlo with its yield and a histogram. Monte Carlo runs
+// in steps on a worker (monte_carlo_runner.js), reporting its progress, and
+// Cancel stops it at the next step; the window answers throughout.
+import { makeMonteCarloRunner } from './monte_carlo_runner.js';
 import { nextTask } from './next_task.js';
 
 const kLinkPrefix = 'tol_';
-const kStepBudgetMs = 10;
 
 function element(tag, props = {}, ...children) {
   const node = document.createElement(tag);
@@ -37,6 +36,7 @@ function drawHistogram(canvas, histogram) {
 
 export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } = {}) {
   const tol = core.tolerance;
+  const runner = makeMonteCarloRunner(core);
   // A box's link name is the box's own; a chip constant's its symbol.
   const names = tol.symbols.map((symbol, q) => (q < 6 ? core.fields[q].name : symbol));
 
@@ -89,7 +89,7 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
 
   let worst = null;      // the last worst case's JSON
   let worstOf = '';      // the spreads it was computed for
-  let running = null;    // the run in progress: { cancelled }
+  let running = false;
   let lastResult = null;
 
   function spreads() {
@@ -181,28 +181,27 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
     if (!(worst && worstOf === spreads().join('\n')) && !computeWorstCase()) return null;
     const total = Math.max(1, Math.min(1000000, Math.floor(Number(count.value) || 0)));
     const percent = current.value.trim() === '' ? null : Number(current.value.replace('±', ''));
-    const started = tol.startMonteCarlo({
+    const request = {
       count: total, seed: Math.max(0, Math.floor(Number(seed.value) || 0)),
       normal: distribution.value === 'normal', currentPercent: percent,
       fLowKHz: Number(fLow.value), fHighKHz: Number(fHigh.value),
-    });
-    if (!started) return null;
-    const run = { cancelled: false };
-    running = run;
+    };
+    running = true;
     runButton.disabled = true;
     cancelButton.disabled = false;
     progress.max = total;
     progress.value = 0;
     try {
-      const done = await stepMonteCarlo(tol, total, kStepBudgetMs, {
-        progress: (designs) => { progress.value = designs; },
-        stopped: () => run.cancelled,
+      const answer = await runner.run(worstOf.split('\n'), request, {
+        progress: (done) => { progress.value = done; },
+        // Where the run goes, for a curious user's developer tools and the tests.
+        place: (where) => { panel.dataset.monteCarlo = where; },
       });
-      const result = tol.result();
-      showResult(result, done >= total);
-      return result;
+      if (!answer) return null;
+      showResult(answer.result, answer.finished);
+      return answer.result;
     } finally {
-      running = null;
+      running = false;
       runButton.disabled = false;
       cancelButton.disabled = true;
     }
@@ -211,7 +210,7 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
   worstButton.addEventListener('click', () => { computeWorstCase(); onSpreadsChanged(); });
   spreadInputs.forEach((input) => input.addEventListener('change', onSpreadsChanged));
   runButton.addEventListener('click', () => { runMonteCarlo(); });
-  cancelButton.addEventListener('click', () => { if (running) running.cancelled = true; });
+  cancelButton.addEventListener('click', () => runner.cancel());
   figure.addEventListener('change', showHistogram);
 
   return {
@@ -248,6 +247,6 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
     },
     computeWorstCase,
     runMonteCarlo,
-    cancel: () => { if (running) running.cancelled = true; },
+    cancel: () => runner.cancel(),
   };
 }

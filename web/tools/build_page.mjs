@@ -3,14 +3,17 @@
 // WebAssembly, lib/ with the chart library, the pictures), with esbuild:
 // - the served page: the modules and the Emscripten module joined and
 //   minified into src/calculator.js, which index.html loads in place of
-//   src/main.js, and the style sheet minified into index.html.
+//   src/main.js, the Monte Carlo worker's into src/monte_carlo_worker.js
+//   (loaded at the first run), and the style sheet minified into index.html.
 //   Two requests before the page can start (the module and the
 //   WebAssembly), and no style sheet to wait for. What was joined or
 //   written in leaves the folder;
 // - the one-file page: index.html with its style sheets, pictures, the
-//   chart library, the same joined modules and the WebAssembly written into
-//   it, so that it opens from a file on any computer, offline. The page's
-//   head compiles the WebAssembly as the served page's does.
+//   chart library, the same joined modules, the worker's script (a script
+//   element that is not run; the page makes the worker from its text) and
+//   the WebAssembly written into it, so that it opens from a file on any
+//   computer, offline. The WebAssembly is there once: the page compiles it
+//   and hands the worker the compiled module.
 //
 //   node build_page.mjs PAGE_DIR
 import { readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -25,6 +28,7 @@ if (!pageDir) {
 
 const kModuleScript = /<script type="module" src="([^"]+)"><\/script>/;
 const kBundle = 'src/calculator.js';
+const kWorker = 'src/monte_carlo_worker.js';
 const read = (file) => readFileSync(file, 'utf8');
 const dataUri = (file, type) => `data:${type};base64,${readFileSync(file).toString('base64')}`;
 // Inside a script element nothing may close it early.
@@ -36,13 +40,16 @@ const entry = html.match(kModuleScript);
 if (!entry) throw new Error('index.html has no module script');
 
 // A module and what it imports joined into one, the browsers of the last
-// years its target.
-async function bundled(entryPoint) {
+// years its target: a module for the page; for the worker a classic script,
+// which a page opened from a file may make a worker of (from a Blob URL,
+// where Chromium refuses a module), its own address the script's.
+async function bundled(entryPoint, { classic = false } = {}) {
   const result = await esbuild.build({
     entryPoints: [path.join(pageDir, entryPoint)],
     bundle: true,
     minify: true,
-    format: 'esm',
+    format: classic ? 'iife' : 'esm',
+    define: classic ? { 'import.meta.url': 'self.location.href' } : {},
     target: ['es2022'],
     write: false,
     legalComments: 'none',
@@ -68,6 +75,7 @@ async function withStyleSheetsInside(page) {
 const styled = await withStyleSheetsInside(html);
 
 const pageCode = await bundled(entry[1]);
+const workerCode = await bundled(kWorker, { classic: true });
 
 // The one-file page. The served page loads the chart library when the chart
 // first draws (src/chart.js); here it is inline, before the modules.
@@ -89,12 +97,14 @@ writeFileSync(path.join(pageDir, 'mic3201calc.html'), styled
   .replace(/data-picture="circuit.svg"/,
     () => `data-picture="${dataUri(path.join(pageDir, 'circuit.svg'), 'image/svg+xml')}"`)
   .replace(kModuleScript, () => `<style>${chartStyle}</style>\n<script>\n${inScript(chartLibrary)}\n</script>\n`
+    + `<script type="text/plain" id="monte-carlo-worker">\n${inScript(workerCode)}</script>\n`
     + `<script type="module">\n${inScript(pageCode)}</script>`));
 
 // The served page.
 const srcDir = path.join(pageDir, 'src');
 writeFileSync(path.join(pageDir, kBundle), pageCode);
+writeFileSync(path.join(pageDir, kWorker), workerCode);
 writeFileSync(indexFile, styled.replace(kModuleScript, `<script type="module" src="${kBundle}"></script>`));
 for (const name of readdirSync(srcDir)) {
-  if (/\.(js|css)$/.test(name) && `src/${name}` !== kBundle) rmSync(path.join(srcDir, name));
+  if (/\.(js|css)$/.test(name) && ![kBundle, kWorker].includes(`src/${name}`)) rmSync(path.join(srcDir, name));
 }
