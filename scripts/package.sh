@@ -52,6 +52,7 @@ expected=(
     usr/share/mic3201calc/web/index.html
     usr/share/mic3201calc/web/mic3201calc.html
     usr/share/mic3201calc/web/src/mic3201core.wasm
+    usr/share/mic3201calc/web/src/monte_carlo_worker.js
 )
 for file in "${expected[@]}"; do [[ -f $unpacked/$file ]] || fail "missing $file"; done
 [[ -x $unpacked/usr/bin/mic3201calc ]] || fail "the program is not executable"

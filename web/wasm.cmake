@@ -29,8 +29,8 @@ list(APPEND exported_functions _mic_spice_deck _mic_spice_deck_why _mic_delay_ta
 list(APPEND exported_functions
   _mic_box_named _mic_no_box_called _mic_box_text_of _mic_box_value_problem _mic_quoted)
 # The tolerance panel (tolerance_exports.cpp).
-list(APPEND exported_functions _mic_tol_symbol _mic_tol_unit _mic_tol_worst_case _mic_mc_start _mic_mc_step
-  _mic_mc_result)
+list(APPEND exported_functions _mic_tol_symbol _mic_tol_unit _mic_tol_worst_case _mic_tol_worst_case_at
+  _mic_tol_nominal _mic_mc_start _mic_mc_step _mic_mc_result)
 list(JOIN exported_functions "," exported_list)
 set(link_options
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore
@@ -40,19 +40,13 @@ set(link_options
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPF64"
 )
 
-# The page's own module: mic3201core.js beside mic3201core.wasm.
+# The page's module: mic3201core.js beside mic3201core.wasm; the one-file
+# page carries the WebAssembly itself (tools/build_page.mjs).
 add_executable(mic3201web ${binding_sources})
 target_link_libraries(mic3201web PRIVATE mic3201core)
 target_compile_definitions(mic3201web PRIVATE MIC_VERSION="${PROJECT_VERSION}")
 target_link_options(mic3201web PRIVATE ${link_options})
 set_target_properties(mic3201web PROPERTIES OUTPUT_NAME mic3201core SUFFIX .js)
-
-# The same module with the WebAssembly inside, for the one-file page.
-add_executable(mic3201web_single ${binding_sources})
-target_link_libraries(mic3201web_single PRIVATE mic3201core)
-target_compile_definitions(mic3201web_single PRIVATE MIC_VERSION="${PROJECT_VERSION}")
-target_link_options(mic3201web_single PRIVATE ${link_options} -sSINGLE_FILE=1)
-set_target_properties(mic3201web_single PROPERTIES OUTPUT_NAME mic3201core-single SUFFIX .js)
 
 # The page: static files, the chart library from node_modules (scripts/build-web.sh
 # runs npm ci first), the module; then the one-file page made from them, and
@@ -71,7 +65,6 @@ add_custom_target(web_page
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:mic3201web> $<TARGET_FILE_DIR:mic3201web>/mic3201core.wasm
           ${MIC_WEB_OUTPUT_DIR}/src/
   COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/tools/build_page.mjs ${MIC_WEB_OUTPUT_DIR}
-          $<TARGET_FILE:mic3201web_single>
-  DEPENDS mic3201web mic3201web_single
+  DEPENDS mic3201web
   COMMENT "The web page in ${MIC_WEB_OUTPUT_DIR}"
   VERBATIM)

@@ -1,7 +1,8 @@
 // A million Monte Carlo designs of the README's worked example in the page
-// (Chromium, headless, the tolerance panel's own run in steps) beside
+// (Chromium, headless, the tolerance panel's own run on its worker) beside
 // mic3201calc-cli --monte-carlo natively, taking turns, with the same seed:
-// the page's yield must equal the command line's.
+// the page's yield must equal the command line's. The page's thread must
+// stay free meanwhile: its tasks over 50 ms are counted.
 import { execFileSync } from 'node:child_process';
 import { launch, openPage, serve } from '../tests/browser.mjs';
 
@@ -26,14 +27,22 @@ try {
     const nativeMs = performance.now() - t0;
     await page.$eval('#tolerance [name=tol_n]', (input, n) => { input.value = n; }, String(count));
     await page.$eval('#tolerance [name=tol_seed]', (input) => { input.value = '1'; });
-    const pageMs = await page.evaluate(() => new Promise((resolve) => {
+    const { pageMs, longTasks, where } = await page.evaluate(() => new Promise((resolve) => {
       const yieldText = document.querySelector('#tolerance .tol-yield');
       yieldText.textContent = '';
+      const long = [];
+      const tasks = new PerformanceObserver((list) => long.push(...list.getEntries().map((e) => e.duration)));
+      tasks.observe({ type: 'longtask' });
       const start = performance.now();
       new MutationObserver((_, observer) => {
         if (/^Yield/.test(yieldText.textContent)) {
           observer.disconnect();
-          resolve(performance.now() - start);
+          const ms = performance.now() - start;
+          // Tasks end before the observer hears of them.
+          setTimeout(() => {
+            tasks.disconnect();
+            resolve({ pageMs: ms, longTasks: long, where: document.getElementById('tolerance').dataset.monteCarlo });
+          }, 100);
         }
       }).observe(yieldText, { childList: true, characterData: true, subtree: true });
       document.querySelector('#tolerance .tol-run').click();
@@ -42,7 +51,8 @@ try {
     const same = shown.includes(`(${native.passed} of ${native.designs})`);
     console.log(`round ${round + 1}: ${count} designs  native ${(nativeMs / 1000).toFixed(2)} s  `
       + `page ${(pageMs / 1000).toFixed(2)} s  page/native ${(pageMs / nativeMs).toFixed(2)}  `
-      + `same yield ${same ? 'yes' : `NO (${shown})`}`);
+      + `same yield ${same ? 'yes' : `NO (${shown})`}  on the ${where}  page tasks over 50 ms: ${longTasks.length}`
+      + (longTasks.length ? ` (longest ${Math.max(...longTasks).toFixed(0)} ms)` : ''));
   }
 } finally {
   await browser.close();

@@ -1,6 +1,7 @@
 // The page's tolerance panel: the spreads read around the design the window
-// shows, the worst case as the command line's JSON, and Monte Carlo in steps
-// so the page stays responsive and can stop a run between steps.
+// shows (or, in a worker, around the point the page sends), the worst case as
+// the command line's JSON, and Monte Carlo in steps so that a run reports
+// progress and can stop between steps.
 
 #include <algorithm>
 #include <cmath>
@@ -38,26 +39,10 @@ void PutError(int quantity, const std::string& error) {
     answer += "}}";
 }
 
-}  // namespace
-
-extern "C" {
-
-// The nine quantities' symbols and units, one call each (0..8).
-EMSCRIPTEN_KEEPALIVE const char* mic_tol_symbol(int q) {
-    return q >= 0 && q < kQuantityCount ? Facts(static_cast<TQuantity>(q)).symbol.data() : "";
-}
-EMSCRIPTEN_KEEPALIVE const char* mic_tol_unit(int q) {
-    static std::string unit;
-    unit = q >= 0 && q < kQuantityCount ? std::string(Facts(static_cast<TQuantity>(q)).unit) : "";
-    return unit.c_str();
-}
-
-// Spreads, one per quantity in order, separated by newlines (an empty line
-// leaves its quantity fixed), read around the design the window shows, then
-// the worst case as JSON; {"error":{"quantity","text"}} for a spread that
-// cannot be read; {"worst_case":null} without any spread.
-EMSCRIPTEN_KEEPALIVE const char* mic_tol_worst_case(const char* spreads) {
-    const TDesignPoint nominal = PointOf(ShownDesign().State());
+// The spreads' texts read around a nominal point, kept with the worst case
+// over them for the Monte Carlo that follows; the answer as mic_tol_worst_case
+// gives it.
+const char* WorstCaseAt(const TDesignPoint& nominal, std::string_view spreads) {
     tolerances = {};
     worstCase.reset();
     std::string_view rest = spreads;
@@ -81,6 +66,40 @@ EMSCRIPTEN_KEEPALIVE const char* mic_tol_worst_case(const char* spreads) {
     WorstCaseJson(*worstCase, answer);
     return answer.c_str();
 }
+
+}  // namespace
+
+extern "C" {
+
+// The nine quantities' symbols and units, one call each (0..8).
+EMSCRIPTEN_KEEPALIVE const char* mic_tol_symbol(int q) {
+    return q >= 0 && q < kQuantityCount ? Facts(static_cast<TQuantity>(q)).symbol.data() : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* mic_tol_unit(int q) {
+    static std::string unit;
+    unit = q >= 0 && q < kQuantityCount ? std::string(Facts(static_cast<TQuantity>(q)).unit) : "";
+    return unit.c_str();
+}
+
+// Spreads, one per quantity in order, separated by newlines (an empty line
+// leaves its quantity fixed), read around the design the window shows, then
+// the worst case as JSON; {"error":{"quantity","text"}} for a spread that
+// cannot be read; {"worst_case":null} without any spread.
+EMSCRIPTEN_KEEPALIVE const char* mic_tol_worst_case(const char* spreads) {
+    return WorstCaseAt(PointOf(ShownDesign().State()), spreads);
+}
+
+// The same around an explicit nominal point, nine values in quantity order:
+// for a Monte Carlo worker, which has no window of its own.
+EMSCRIPTEN_KEEPALIVE const char* mic_tol_worst_case_at(const double* nominal, const char* spreads) {
+    TDesignPoint point;
+    std::copy_n(nominal, kQuantityCount, point.begin());
+    return WorstCaseAt(point, spreads);
+}
+
+// The nominal point of the last worst case, nine values in quantity order,
+// so that a worker computes the same worst case; null without one.
+EMSCRIPTEN_KEEPALIVE const double* mic_tol_nominal() { return worstCase ? worstCase->nominal.data() : nullptr; }
 
 // Starts Monte Carlo over the last worst case: count designs, the seed,
 // normal draws or uniform, the yield's ±% on the actual current (below 0:

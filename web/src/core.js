@@ -8,34 +8,79 @@ const kFieldCount = 16;
 const kBoxCount = 6;
 const kStates = 6;  // normal, out of range, replaced, flagged, not computed, stale: the core's field states
 
-// The module the page's head compiled while the page loaded (index.html),
-// instantiated; without one (the one-file page) Emscripten's own way.
-async function compiledEarly() {
-  const compiled = await globalThis.micCoreCompiled;
-  if (!compiled) return {};
-  return {
+// The core instantiated from WebAssembly compiled already (the page's head
+// compiles it while the page loads, index.html), or Emscripten's own way
+// without one.
+export function instantiateCore(compiled) {
+  if (!compiled) return createCore({});
+  return createCore({
+    // Nothing to fetch, nor any address to resolve (a worker from a Blob
+    // URL has none to resolve it against).
+    locateFile: (file) => file,
     instantiateWasm(imports, receive) {
       WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
       return {};
     },
+  });
+}
+
+// Texts across: one into the core's memory for one call (a box may hold any
+// length), and one the core returned.
+function textCalls(m) {
+  return {
+    withText(text, call) {
+      const size = m.lengthBytesUTF8(text) + 1;
+      const ptr = m._malloc(size);
+      try {
+        m.stringToUTF8(text, ptr, size);
+        return call(ptr);
+      } finally {
+        m._free(ptr);
+      }
+    },
+    str: (ptr) => m.UTF8ToString(ptr),
+  };
+}
+
+// The tolerance study (tolerance_exports.cpp): the nine quantities, the
+// worst case for spreads given one per quantity (empty: fixed) around the
+// design shown or around a point given, and Monte Carlo in steps over the
+// last worst case. The page's Monte Carlo worker uses these alone.
+export function toleranceCalls(m) {
+  const { withText, str } = textCalls(m);
+  const kQuantities = 9;
+  const resultText = () => str(m._mic_mc_result());
+  return {
+    symbols: Array.from({ length: kQuantities }, (_, q) => str(m._mic_tol_symbol(q))),
+    units: Array.from({ length: kQuantities }, (_, q) => str(m._mic_tol_unit(q))),
+    worstCase: (spreads) => JSON.parse(withText(spreads.join('\n'), (p) => str(m._mic_tol_worst_case(p)))),
+    // The last worst case's nominal point, its exact values; null without one.
+    nominal() {
+      const ptr = m._mic_tol_nominal();
+      return ptr ? new Float64Array(m.HEAPF64.buffer, ptr, kQuantities).slice() : null;
+    },
+    worstCaseAt(point, spreads) {
+      const ptr = m._malloc(kQuantities * Float64Array.BYTES_PER_ELEMENT);
+      try {
+        m.HEAPF64.set(point, ptr / Float64Array.BYTES_PER_ELEMENT);
+        return JSON.parse(withText(spreads.join('\n'), (p) => str(m._mic_tol_worst_case_at(ptr, p))));
+      } finally {
+        m._free(ptr);
+      }
+    },
+    startMonteCarlo: ({ count, seed, normal, currentPercent, fLowKHz, fHighKHz }) =>
+      m._mic_mc_start(count, seed, normal ? 1 : 0, currentPercent ?? -1, fLowKHz, fHighKHz) === 0,
+    step: (designs) => m._mic_mc_step(designs),
+    // The run so far: the core's JSON, as text (a worker posts it) or read.
+    resultText,
+    result: () => JSON.parse(resultText()),
   };
 }
 
 export async function loadCore() {
-  const m = await createCore(await compiledEarly());
-
-  // A text into the core's memory for one call; a box may hold any length.
-  function withText(text, call) {
-    const size = m.lengthBytesUTF8(text) + 1;
-    const ptr = m._malloc(size);
-    try {
-      m.stringToUTF8(text, ptr, size);
-      return call(ptr);
-    } finally {
-      m._free(ptr);
-    }
-  }
-  const str = (ptr) => m.UTF8ToString(ptr);
+  const compiled = (await globalThis.micCoreCompiled) ?? null;
+  const m = await instantiateCore(compiled);
+  const { withText, str } = textCalls(m);
 
   const fields = [];
   for (let i = 0; i < kFieldCount; i++) {
@@ -117,18 +162,10 @@ export async function loadCore() {
     spiceDeck: (delayUs) => ({ text: str(m._mic_spice_deck(delayUs ?? -1)), why: str(m._mic_spice_deck_why()) }),
     delayTable: (delayUs) => JSON.parse(str(m._mic_delay_table(delayUs))),
 
-    // The tolerance study (tolerance_exports.cpp): the nine quantities, the
-    // worst case for spreads given one per quantity (empty: fixed), and
-    // Monte Carlo in steps over the last worst case.
-    tolerance: {
-      symbols: Array.from({ length: 9 }, (_, q) => str(m._mic_tol_symbol(q))),
-      units: Array.from({ length: 9 }, (_, q) => str(m._mic_tol_unit(q))),
-      worstCase: (spreads) => JSON.parse(withText(spreads.join('\n'), (p) => str(m._mic_tol_worst_case(p)))),
-      startMonteCarlo: ({ count, seed, normal, currentPercent, fLowKHz, fHighKHz }) =>
-        m._mic_mc_start(count, seed, normal ? 1 : 0, currentPercent ?? -1, fLowKHz, fHighKHz) === 0,
-      step: (designs) => m._mic_mc_step(designs),
-      result: () => JSON.parse(str(m._mic_mc_result())),
-    },
+    // The compiled WebAssembly, for a worker's own instance of the core;
+    // null when Emscripten fetched it itself.
+    wasmModule: compiled,
+    tolerance: toleranceCalls(m),
 
     // The chart's designs and how each is drawn (chart_exports.cpp): rows of
     // [value, first, second, marks, first's kind, second's kind] (NaN where

@@ -1,30 +1,18 @@
 // The tolerance panel: a spread for each box and chip constant, the worst
 // case over them (the core's table, failing corners with their message
-// lines), and Monte Carlo with its yield and a histogram. The core runs
-// Monte Carlo in steps; each step is sized to stay well under 50 ms, so the
-// window answers between them and Cancel stops the run at the next one.
+// lines), and Monte Carlo with its yield and a histogram. Monte Carlo runs
+// in steps on a worker (monte_carlo_runner.js), reporting its progress, and
+// Cancel stops it at the next step; the window answers throughout.
+import { makeMonteCarloRunner } from './monte_carlo_runner.js';
+import { nextTask } from './next_task.js';
 
 const kLinkPrefix = 'tol_';
-const kStepBudgetMs = 10;
 
 function element(tag, props = {}, ...children) {
   const node = document.createElement(tag);
   Object.assign(node, props);
   node.append(...children);
   return node;
-}
-
-// The next task, after the events waiting: a message, which browsers do not
-// delay as they do nested timers (4 ms each).
-function nextTask() {
-  return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      resolve();
-    };
-    channel.port2.postMessage(null);
-  });
 }
 
 // The histogram as bars on a canvas, 64 bars from the core's 256 bins.
@@ -48,6 +36,7 @@ function drawHistogram(canvas, histogram) {
 
 export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } = {}) {
   const tol = core.tolerance;
+  const runner = makeMonteCarloRunner(core);
   // A box's link name is the box's own; a chip constant's its symbol.
   const names = tol.symbols.map((symbol, q) => (q < 6 ? core.fields[q].name : symbol));
 
@@ -100,7 +89,7 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
 
   let worst = null;      // the last worst case's JSON
   let worstOf = '';      // the spreads it was computed for
-  let running = null;    // the run in progress: { cancelled }
+  let running = false;
   let lastResult = null;
 
   function spreads() {
@@ -185,7 +174,6 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
     showHistogram();
   }
 
-  // Steps sized from the last one's time, so that each stays near the budget.
   async function runMonteCarlo() {
     if (running) return null;
     // Every pass recomputes a shown worst case (redraw), so one for these
@@ -193,34 +181,27 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
     if (!(worst && worstOf === spreads().join('\n')) && !computeWorstCase()) return null;
     const total = Math.max(1, Math.min(1000000, Math.floor(Number(count.value) || 0)));
     const percent = current.value.trim() === '' ? null : Number(current.value.replace('±', ''));
-    const started = tol.startMonteCarlo({
+    const request = {
       count: total, seed: Math.max(0, Math.floor(Number(seed.value) || 0)),
       normal: distribution.value === 'normal', currentPercent: percent,
       fLowKHz: Number(fLow.value), fHighKHz: Number(fHigh.value),
-    });
-    if (!started) return null;
-    const run = { cancelled: false };
-    running = run;
+    };
+    running = true;
     runButton.disabled = true;
     cancelButton.disabled = false;
     progress.max = total;
     progress.value = 0;
-    let step = 4;
-    let done = 0;
     try {
-      while (done < total && !run.cancelled) {
-        const t0 = performance.now();
-        done = tol.step(step);
-        const took = performance.now() - t0;
-        step = Math.max(1, Math.round(step * Math.min(4, kStepBudgetMs / Math.max(took, 0.5))));
-        progress.value = done;
-        await nextTask();
-      }
-      const result = tol.result();
-      showResult(result, !run.cancelled);
-      return result;
+      const answer = await runner.run(worstOf.split('\n'), request, {
+        progress: (done) => { progress.value = done; },
+        // Where the run goes, for a curious user's developer tools and the tests.
+        place: (where) => { panel.dataset.monteCarlo = where; },
+      });
+      if (!answer) return null;
+      showResult(answer.result, answer.finished);
+      return answer.result;
     } finally {
-      running = null;
+      running = false;
       runButton.disabled = false;
       cancelButton.disabled = true;
     }
@@ -229,7 +210,7 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
   worstButton.addEventListener('click', () => { computeWorstCase(); onSpreadsChanged(); });
   spreadInputs.forEach((input) => input.addEventListener('change', onSpreadsChanged));
   runButton.addEventListener('click', () => { runMonteCarlo(); });
-  cancelButton.addEventListener('click', () => { if (running) running.cancelled = true; });
+  cancelButton.addEventListener('click', () => runner.cancel());
   figure.addEventListener('change', showHistogram);
 
   return {
@@ -266,6 +247,6 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
     },
     computeWorstCase,
     runMonteCarlo,
-    cancel: () => { if (running) running.cancelled = true; },
+    cancel: () => runner.cancel(),
   };
 }

@@ -50,10 +50,12 @@ export function launch(extraArgs = []) {
   });
 }
 
-// A page that fails its test on any console error or uncaught exception.
-export async function openPage(browser, url, { locale, onRequest } = {}) {
+// A page that fails its test on any console error or uncaught exception;
+// `init` runs in it before the page's own scripts.
+export async function openPage(browser, url, { locale, onRequest, init } = {}) {
   const page = await browser.newPage();
   if (onRequest) page.on('request', onRequest);
+  if (init) await page.evaluateOnNewDocument(init);
   const problems = [];
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('console', (message) => {

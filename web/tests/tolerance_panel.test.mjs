@@ -1,7 +1,8 @@
 // The tolerance panel: its worst case and its Monte Carlo against
-// mic3201calc-cli's json for the same design, spreads and seed; the spreads
-// in the link; Cancel, with the window answering during a large run; and
-// the printed report with spreads, still one page.
+// mic3201calc-cli's json for the same design, spreads and seed, on the
+// panel's worker and on the page's thread where no worker can be made; the
+// spreads in the link; Cancel, with the window answering during a large
+// run; and the printed report with spreads, still one page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -9,7 +10,7 @@ import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { kPageDir, openPage, servedChromium } from './browser.mjs';
-import { settle } from './page_driver.mjs';
+import { readPage, settle, typeOver } from './page_driver.mjs';
 
 const kCli = process.env.MIC_CLI;
 const skip = !kCli && 'MIC_CLI names no mic3201calc-cli';
@@ -23,8 +24,8 @@ function link(base, spreads = kSpreads) {
   return `${base}index.html#${entries.map(([n, t]) => `${n}=${encodeURIComponent(t)}`).join('&')}`;
 }
 
-function cli(extra) {
-  const args = [...Object.entries(kBoxes).flatMap(([name, text]) => [`--${name}`, text]),
+function cli(extra, boxes = kBoxes) {
+  const args = [...Object.entries(boxes).flatMap(([name, text]) => [`--${name}`, text]),
     ...Object.entries(kSpreads).flatMap(([name, text]) => ['--tolerance', `${name}=${text}`]), ...extra, '--format', 'json'];
   return JSON.parse(execFileSync(kCli, args, { encoding: 'utf8' }));
 }
@@ -44,6 +45,26 @@ async function runMonteCarlo(page, { count, seed }) {
   await page.click('#tolerance .tol-run');
 }
 
+// The panel's yield line for the command line's result.
+function yieldTextOf(mc) {
+  return `Yield ${(100 * mc.yield).toFixed(2)} % (${mc.passed} of ${mc.designs}); `
+    + `failed: checks ${mc.failed.checks}, arithmetic ${mc.failed.arithmetic}`
+    + mc.failed.limits.map((l) => `, ${{ i_led_real: 'I_led_actual' }[l.figure] ?? l.figure} outside ${l.outside}`).join('');
+}
+
+const yieldShown = (page) => page.waitForFunction(() => /^Yield/.test(document.querySelector('#tolerance .tol-yield').textContent));
+
+// Where the panel says its run went, and the workers the page has.
+async function placeOfRun(page) {
+  return { place: await page.$eval('#tolerance', (panel) => panel.dataset.monteCarlo), workers: page.workers().length };
+}
+
+// A browser that cannot make a worker: the page runs Monte Carlo itself.
+const kNoWorker = () => { delete window.Worker; };
+// A server that sends the WebAssembly as another type: the page's head
+// compiles nothing, the page and its worker each load the core on their own.
+const kNoEarlyCompile = () => { WebAssembly.compileStreaming = () => Promise.reject(new TypeError('not application/wasm')); };
+
 const session = servedChromium();
 
 test('the worst case of the worked example: the command line\'s table, corners in words, failing corners marked', { skip }, async () => {
@@ -62,36 +83,42 @@ test('the worst case of the worked example: the command line\'s table, corners i
   await page.close();
 });
 
-test('a seeded Monte Carlo: the command line\'s yield, failures and statistics of every figure', { skip }, async () => {
-  const page = await openPage(session.browser, link(session.server.url));
-  await runMonteCarlo(page, { count: 3000, seed: 7 });
-  await page.waitForFunction(() => /^Yield/.test(document.querySelector('#tolerance .tol-yield').textContent));
-  const mc = cli(['--monte-carlo', '3000', '--seed', '7', '--yield', 'i_led_actual=±5%']).monte_carlo;
-  const yieldText = await page.$eval('#tolerance .tol-yield', (p) => p.textContent);
-  assert.equal(yieldText, `Yield ${(100 * mc.yield).toFixed(2)} % (${mc.passed} of ${mc.designs}); `
-    + `failed: checks ${mc.failed.checks}, arithmetic ${mc.failed.arithmetic}`
-    + mc.failed.limits.map((l) => `, ${{ i_led_real: 'I_led_actual' }[l.figure] ?? l.figure} outside ${l.outside}`).join(''));
-  // Each figure's summary, picked in the histogram's list.
-  const names = await page.$$eval('#tolerance [name=tol_histogram] option', (options) => options.map((o) => o.value));
-  assert.deepEqual(names, Object.keys(mc.figures).filter((name) => mc.figures[name]));
-  const wc = cli(['--worst-case']).worst_case;
-  for (const name of names) {
-    await page.select('#tolerance [name=tol_histogram]', name);
-    const summary = await page.$eval('#tolerance .tol-summary', (p) => p.textContent);
-    const s = mc.figures[name];
-    assert.ok(summary.startsWith(`${wc.figures[name].symbol}: ${s.count} designs, mean ${s.mean.toPrecision(4)}, σ ${s.sigma.toPrecision(3)}, `
-      + `1 % ${s.percentiles['1'].toPrecision(4)}, 50 % ${s.percentiles['50'].toPrecision(4)}, `
-      + `99 % ${s.percentiles['99'].toPrecision(4)}`), `${name}: ${summary}`);
-  }
-  assert.match(await page.$eval('#tolerance canvas', (c) => c.getAttribute('aria-label')), /^Histogram\. /);
-  assert.deepEqual(page.problems, []);
-  await page.close();
-});
+for (const { title, where, init, workers } of [
+  { title: 'on the worker', where: 'worker', init: undefined, workers: 1 },
+  { title: 'on the worker, which loads its own core', where: 'worker', init: kNoEarlyCompile, workers: 1 },
+  { title: 'on the page without workers', where: 'page', init: kNoWorker, workers: 0 },
+]) {
+  test(`a seeded Monte Carlo ${title}: the command line's yield, failures and statistics of every figure`, { skip }, async () => {
+    const page = await openPage(session.browser, link(session.server.url), { init });
+    await runMonteCarlo(page, { count: 3000, seed: 7 });
+    await yieldShown(page);
+    assert.deepEqual(await placeOfRun(page), { place: where, workers });
+    const mc = cli(['--monte-carlo', '3000', '--seed', '7', '--yield', 'i_led_actual=±5%']).monte_carlo;
+    assert.equal(await page.$eval('#tolerance .tol-yield', (p) => p.textContent), yieldTextOf(mc));
+    // Each figure's summary, picked in the histogram's list.
+    const names = await page.$$eval('#tolerance [name=tol_histogram] option', (options) => options.map((o) => o.value));
+    assert.deepEqual(names, Object.keys(mc.figures).filter((name) => mc.figures[name]));
+    const wc = cli(['--worst-case']).worst_case;
+    for (const name of names) {
+      await page.select('#tolerance [name=tol_histogram]', name);
+      const summary = await page.$eval('#tolerance .tol-summary', (p) => p.textContent);
+      const s = mc.figures[name];
+      assert.ok(summary.startsWith(`${wc.figures[name].symbol}: ${s.count} designs, mean ${s.mean.toPrecision(4)}, σ ${s.sigma.toPrecision(3)}, `
+        + `1 % ${s.percentiles['1'].toPrecision(4)}, 50 % ${s.percentiles['50'].toPrecision(4)}, `
+        + `99 % ${s.percentiles['99'].toPrecision(4)}`), `${name}: ${summary}`);
+    }
+    assert.match(await page.$eval('#tolerance canvas', (c) => c.getAttribute('aria-label')), /^Histogram\. /);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+}
 
-test('the one-file page, opened from a file: the same seeded yield', { skip }, async () => {
+test('the one-file page, opened from a file: the same seeded yield, on a worker', { skip }, async () => {
   const page = await openPage(session.browser, link(`file://${kPageDir}/`).replace('index.html', 'mic3201calc.html'));
   await runMonteCarlo(page, { count: 500, seed: 11 });
-  await page.waitForFunction(() => /^Yield/.test(document.querySelector('#tolerance .tol-yield').textContent));
+  await yieldShown(page);
+  // The worker made from the page's own text, with the page's compiled core.
+  assert.deepEqual(await placeOfRun(page), { place: 'worker', workers: 1 });
   const mc = cli(['--monte-carlo', '500', '--seed', '11', '--yield', 'i_led_actual=±5%']).monte_carlo;
   assert.match(await page.$eval('#tolerance .tol-yield', (p) => p.textContent), new RegExp(`^Yield [0-9.]+ % \\(${mc.passed} of 500\\)`));
   assert.deepEqual(page.problems, []);
@@ -123,9 +150,10 @@ test('the spreads in the link: opened into the panel, a changed spread written b
 });
 
 // How long each step takes depends on the machine; what the page must do is
-// hand the thread back between steps, so that a timer set beside the run
-// sees the progress move many times.
-test('a large run: in steps that hand the thread back, progress shown, Cancel stops it', async () => {
+// run on its worker and report progress often, so that a timer set beside
+// the run sees the progress move many times, and answer the window's boxes
+// meanwhile.
+test('a large run: on the worker, progress shown, the window answering, Cancel stopping it part way', async () => {
   const page = await openPage(session.browser, link(session.server.url));
   await page.evaluate(() => {
     window.seen = new Set();
@@ -137,16 +165,44 @@ test('a large run: in steps that hand the thread back, progress shown, Cancel st
   });
   await runMonteCarlo(page, { count: 1000000, seed: 3 });
   await page.waitForFunction(() => document.querySelector('#tolerance progress').value > 2000);
-  // The window answers while the run goes on: a pass on a typed box.
+  assert.deepEqual(await placeOfRun(page), { place: 'worker', workers: 1 });
+  // A box edited and left while the run goes on gets its pass.
+  const before = await readPage(page);
   await page.click('#u_in');
-  await page.keyboard.press('Enter');
+  await typeOver(page, '13');
+  await page.keyboard.press('Tab');
+  await settle(page);
+  const after = await readPage(page);
+  assert.equal(after.fields.u_in.text, '13.00');
+  assert.notEqual(after.fields.f_mic3201.text, before.fields.f_mic3201.text);
+  const running = () => page.$eval('#tolerance', (panel) => [panel.querySelector('.tol-run').disabled,
+    panel.querySelector('.tol-cancel').disabled, panel.querySelector('progress').value < 1000000]);
+  assert.deepEqual(await running(), [true, false, true], 'the run still going');
+
   await page.click('#tolerance .tol-cancel');
   await page.waitForFunction(() => !document.querySelector('#tolerance .tol-run').disabled
     && /^Cancelled after/.test(document.querySelector('#tolerance .tol-yield').textContent), { polling: 50 });
   const [value, max] = await page.$eval('#tolerance progress', (p) => [p.value, p.max]);
   assert.ok(value > 2000 && value < max, `stopped part way: ${value} of ${max}`);
+  // The partial result is that of the designs the progress showed.
+  const cancelled = await page.$eval('#tolerance .tol-yield', (p) => p.textContent);
+  assert.match(cancelled, new RegExp(`^Cancelled after ${value} designs\\. Yield [0-9.]+ % \\([0-9]+ of ${value}\\)`));
   const seen = await page.evaluate(() => window.seen.size);
-  assert.ok(seen > 10, `the thread handed back between steps: ${seen} progress values seen`);
+  assert.ok(seen > 10, `progress reported between steps: ${seen} progress values seen`);
+
+  // The worker takes the next run to its end, around the design now shown.
+  await runMonteCarlo(page, { count: 200, seed: 3 });
+  await yieldShown(page);
+  const again = await page.$eval('#tolerance', (panel) => [panel.querySelector('.tol-yield').textContent,
+    panel.querySelector('.tol-summary').textContent]);
+  assert.match(again[0], /^Yield [0-9.]+ % \([0-9]+ of 200\)/);
+  if (kCli) {
+    const mc = cli(['--monte-carlo', '200', '--seed', '3', '--yield', 'i_led_actual=±5%'], { ...kBoxes, u_in: '13' }).monte_carlo;
+    assert.equal(again[0], yieldTextOf(mc));
+    assert.match(again[1], new RegExp(`^f_mic3201: 200 designs, mean ${mc.figures.f_mic3201.mean.toPrecision(4)}, `));
+  }
+  assert.equal(page.workers().length, 1);
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 
