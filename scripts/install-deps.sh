@@ -27,8 +27,8 @@ test_packages=(
   util-linux mount
   # the .deb and its checks
   dpkg-dev file desktop-file-utils appstream lintian
-  # the web page's tests in Chromium, its printed page read back (pdfinfo, pdftoppm)
-  chromium poppler-utils
+  # the web page's tests in Chromium and Firefox ESR, its printed page read back (pdfinfo, pdftoppm)
+  chromium firefox-esr poppler-utils
   # the command line's --simulate and its tests
   ngspice
   # the screen reader check (AT-SPI)

@@ -8,6 +8,8 @@ import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 export const kChromium = process.env.MIC_CHROMIUM ?? '/usr/bin/chromium';
+// MIC_BROWSER=firefox runs a test file in Debian's Firefox ESR instead.
+export const kFirefox = process.env.MIC_BROWSER === 'firefox';
 export const kPageDir = path.resolve(process.env.MIC_WEB_DIR ?? new URL('../../build/web', import.meta.url).pathname);
 
 const kTypes = {
@@ -42,6 +44,9 @@ export async function serve(dir = kPageDir) {
 }
 
 export function launch(extraArgs = []) {
+  if (kFirefox) {
+    return puppeteer.launch({ browser: 'firefox', executablePath: process.env.MIC_FIREFOX ?? '/usr/bin/firefox-esr', headless: true });
+  }
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,

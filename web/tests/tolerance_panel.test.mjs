@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { kPageDir, openPage, servedChromium } from './browser.mjs';
+import { kFirefox, kPageDir, openPage, servedChromium } from './browser.mjs';
 import { readPage, settle, typeOver } from './page_driver.mjs';
 
 const kCli = process.env.MIC_CLI;
@@ -208,8 +208,11 @@ test('a large run: on the worker, progress shown, the window answering, Cancel s
 
 test('the printed report lists the spreads and the worst case, on one page', async () => {
   const page = await openPage(session.browser, link(session.server.url));
-  await page.emulateMediaType('print');
-  const report = await page.$eval('#report', (r) => r.innerText);
+  // Firefox has no print emulation for a test to ask for: the page's own
+  // handler of the browser's "before print" event writes the report there.
+  if (kFirefox) await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  else await page.emulateMediaType('print');
+  const report = await page.$eval('#report', (r) => r.textContent);
   assert.match(report, /Tolerances: V_in ±10%, V_led_total 9:10\.2, R_sense ±1%, L ±20%/);
   assert.match(report, /Worst case: I_led_actual 0\.349 A to 0\.356 A; f_mic3201 96 kHz to 829 kHz; .*4 of 16 corners/);
   const folder = await mkdtemp(path.join(tmpdir(), 'mic-tol-print-'));
