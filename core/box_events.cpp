@@ -23,5 +23,5 @@ void WriteStartValues(TDesignState& state, TDesignView& view) {
     const TDesignState defaults;
     for (TField box : {TField::u_in, TField::u_led, TField::u_f, TField::Lin, TField::r_sense,
                        TField::i_led})
-        WriteField(state, view, box, FieldText(box, Value(defaults, box), view.DecimalSeparator()));
+        ShowFieldValue(state, view, box, Value(defaults, box), view.DecimalSeparator());
 }

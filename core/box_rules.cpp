@@ -6,6 +6,15 @@ void WriteField(TDesignState& state, TDesignView& view, TField field, const std:
     if (IsInputBox(field)) BoxChange(state, view, field, text);
 }
 
+void ShowFieldValue(TDesignState& state, TDesignView& view, TField field, double value,
+                    TDecimalSeparator separator) {
+    if (view.ShowsTextOf(field, value)) return;  // the same text again: nothing would change
+    const std::string text = FieldText(field, value, separator);
+    WriteField(state, view, field, text);
+    // A box empties a text that reads as no number (INF): not the text written.
+    if (!IsInputBox(field) || view.ShowsText(field, text)) view.NoteTextOf(field, value);
+}
+
 void BoxChange(TDesignState& state, TDesignView& view, TField box, std::string_view text) {
     const TBoxRules& rules = Facts(box).box;
     const std::optional<double> number = StrToFloat(text, view.DecimalSeparator());

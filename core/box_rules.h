@@ -14,6 +14,12 @@
 // before the call returns.
 void WriteField(TDesignState& state, TDesignView& view, TField field, const std::string& text);
 
+// Shows a value in its field's pattern through WriteField. A view that notes
+// the value each text was written for (TDesignView::ShowsTextOf) is spared
+// writing the same number out again.
+void ShowFieldValue(TDesignState& state, TDesignView& view, TField field, double value,
+                    TDecimalSeparator separator);
+
 // Change rule, on every change of a box's text: a text that is not a number
 // empties the box (which runs this rule once more, nested), the value is
 // stored, coloured while out of range, and clamped at 0 for four boxes.

@@ -40,6 +40,13 @@ public:
     // False for a view that keeps no result texts: a study reads the results
     // from the design, so the pass need not write them out as numbers.
     virtual bool ShowsResults() const { return true; }
+    // True when the field shows the text the pass wrote for exactly this
+    // value and has not changed since: writing it again would change
+    // nothing, so the pass need not write the number out. A view that keeps
+    // no such note always answers false.
+    virtual bool ShowsTextOf(TField /*field*/, double /*value*/) const { return false; }
+    // The pass notes that the field's text is the one it writes for value.
+    virtual void NoteTextOf(TField /*field*/, double /*value*/) {}
 };
 
 // Colours a field and tells the view its state: red out of range, fuchsia

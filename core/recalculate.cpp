@@ -70,7 +70,7 @@ private:
     void Show(TField field) {
         written_.set(static_cast<int>(field));
         if (!showsResults_ && !IsInputBox(field)) return;  // a box's text still feeds its value back
-        WriteField(s, v, field, FieldText(field, Value(s, field), separator_));
+        ShowFieldValue(s, v, field, Value(s, field), separator_);
     }
 
     // Fuchsia: replaced when this pass gave the field another value, else flagged.

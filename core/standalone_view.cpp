@@ -1,5 +1,7 @@
 #include "standalone_view.h"
 
+#include <cstring>
+
 TStandaloneView::TStandaloneView(TDecimalSeparator separator, THistory history, TResults results)
     : separator_(separator), keepsHistory_(history == THistory::Kept), showsResults_(results == TResults::Shown) {
     for (int i = 0; i < kFieldCount; ++i) texts[i] = Facts(static_cast<TField>(i)).startText;
@@ -19,6 +21,7 @@ void TStandaloneView::AddMessage(std::string_view line) {
 
 void TStandaloneView::ShowFieldText(TField field, const std::string& text) {
     texts[static_cast<int>(field)] = text;
+    textOfNoted_.reset(static_cast<int>(field));
     if (keepsHistory_) history.push_back(std::string(FieldName(field)) + '=' + text);
 }
 
@@ -32,8 +35,33 @@ void TStandaloneView::SetFieldState(TField field, TFieldState state) {
     if (state == TFieldState::Replaced) replacedInPass_.set(static_cast<int>(field));
 }
 
+namespace {
+
+// Bits, not values: -0 and 0, or two NaNs, are not the same text.
+std::uint64_t BitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
+bool TStandaloneView::ShowsTextOf(TField field, double value) const {
+    const int i = static_cast<int>(field);
+    return textOfNoted_[i] && textOf_[i] == BitsOf(value);
+}
+
+void TStandaloneView::NoteTextOf(TField field, double value) {
+    const int i = static_cast<int>(field);
+    textOf_[i] = BitsOf(value);
+    textOfNoted_.set(i);
+}
+
 void TStandaloneView::ShowAs(const TStandaloneView& other) {
     texts = other.texts;
+    // The notes hold for the other view's separator only.
+    textOf_ = other.textOf_;
+    textOfNoted_ = separator_ == other.separator_ ? other.textOfNoted_ : std::bitset<kFieldCount>();
     colors = other.colors;
     states_ = other.states_;
     replacedInPass_ = other.replacedInPass_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,8 @@ public:
     void SetFieldState(TField field, TFieldState state) override;
     TDecimalSeparator DecimalSeparator() const override { return separator_; }
     bool ShowsResults() const override { return showsResults_; }
+    bool ShowsTextOf(TField field, double value) const override;
+    void NoteTextOf(TField field, double value) override;
 
     const std::string& Text(TField field) const { return texts[static_cast<int>(field)]; }
     // Colour last set; nothing while a field keeps its colour from the window's design.
@@ -57,4 +60,8 @@ private:
     std::size_t lineCount_ = 0;
     std::array<TFieldState, kFieldCount> states_{};
     std::bitset<kFieldCount> replacedInPass_;
+    // The value each field's text was written for, where the pass noted it;
+    // any new text forgets the note.
+    std::array<std::uint64_t, kFieldCount> textOf_{};
+    std::bitset<kFieldCount> textOfNoted_;
 };

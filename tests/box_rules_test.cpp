@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design_fixture.h"
+#include "fp_error.h"
 #include "messages.h"
 
 namespace {
@@ -154,6 +155,65 @@ TEST(KeyRule, EnterRecalculatesWithoutClampOtherKeysDoNothing) {
     BoxKeyPress(d.state, d.view, '\r');
     EXPECT_EQ(msg::Prompt, d.Messages().back());
     EXPECT_EQ("25.00", d.view.Text(F::u_led));  // no exit clamp to 20
+}
+
+// A view that notes nothing: every pass writes each number out afresh.
+class TUnnotedView : public TStandaloneView {
+public:
+    using TStandaloneView::TStandaloneView;
+    bool ShowsTextOf(TField, double) const override { return false; }
+};
+
+// A view that notes the value behind each text spares the pass writing the
+// same number again: every write in order, every text, colour, state, value
+// and message line after each event is that of a view that notes nothing.
+// The events: supplies the checks raise, Enter on an unchanged design, an
+// inductance whose pattern changes, a text that is no number, an overflow
+// that stops the pass and one that completes after it.
+TEST(ShowFieldValue, NotedTextsChangeNothing) {
+    struct TEvent {
+        F box;
+        const char* text;  // nullptr: Enter
+    };
+    const std::vector<std::vector<TEvent>> runs = {
+        {{F::u_in, "5"}, {F::u_in, nullptr}, {F::u_in, nullptr}, {F::u_led, "9.6"}, {F::u_in, "10.1"}},
+        {{F::Lin, "150000"}, {F::u_in, "25"}, {F::Lin, "-5"}, {F::Lin, "99999"}, {F::Lin, "22"}},
+        {{F::i_led, "1"}, {F::u_in, "-0.3"}, {F::u_f, "0.5"}, {F::u_in, "1e308"}, {F::u_in, "12"}},
+        {{F::u_led, "0"}, {F::i_led, "1.5"}, {F::r_sense, "0"}, {F::u_f, "x"}, {F::u_f, nullptr}},
+    };
+    for (const char* separator : {".", ","}) {
+        for (const std::vector<TEvent>& run : runs) {
+            TDesignState noted, unnoted;
+            TStandaloneView notedView(TDecimalSeparator(separator), TStandaloneView::THistory::Kept);
+            TUnnotedView unnotedView(TDecimalSeparator(separator), TStandaloneView::THistory::Kept);
+            WriteStartValues(noted, notedView);
+            WriteStartValues(unnoted, unnotedView);
+            for (const TEvent& e : run) {
+                const auto apply = [&e](TDesignState& state, TStandaloneView& view) {
+                    try {
+                        if (!e.text) return BoxKeyPress(state, view, '\r');
+                        WriteField(state, view, e.box, e.text);
+                        BoxExit(state, view, e.box, view.Text(e.box));
+                    } catch (const EFloatingPointError&) {  // the error box: what the pass wrote stays
+                    }
+                };
+                apply(noted, notedView);
+                apply(unnoted, unnotedView);
+                const std::string at = std::string(separator) + " after " + std::string(FieldName(e.box)) + " " +
+                                       (e.text ? e.text : "Enter");
+                ASSERT_EQ(unnotedView.history, notedView.history) << at;
+                EXPECT_EQ(unnotedView.texts, notedView.texts) << at;
+                EXPECT_EQ(unnotedView.colors, notedView.colors) << at;
+                for (int i = 0; i < kFieldCount; ++i) {
+                    const auto field = static_cast<F>(i);
+                    EXPECT_EQ(unnotedView.State(field), notedView.State(field)) << at << " " << FieldName(field);
+                    EXPECT_EQ(Value(unnoted, field), Value(noted, field)) << at << " " << FieldName(field);
+                }
+                const auto a = unnotedView.Messages(), b = notedView.Messages();
+                EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << at;
+            }
+        }
+    }
 }
 
 }  // namespace
