@@ -11,8 +11,7 @@ void ShowFieldValue(TDesignState& state, TDesignView& view, TField field, double
     if (view.ShowsTextOf(field, value)) return;  // the same text again: nothing would change
     const std::string text = FieldText(field, value, separator);
     WriteField(state, view, field, text);
-    // A box empties a text that reads as no number (INF): not the text written.
-    if (!IsInputBox(field) || view.ShowsText(field, text)) view.NoteTextOf(field, value);
+    view.NoteTextOf(field, value, text);
 }
 
 void BoxChange(TDesignState& state, TDesignView& view, TField box, std::string_view text) {

@@ -45,8 +45,9 @@ public:
     // nothing, so the pass need not write the number out. A view that keeps
     // no such note always answers false.
     virtual bool ShowsTextOf(TField /*field*/, double /*value*/) const { return false; }
-    // The pass notes that the field's text is the one it writes for value.
-    virtual void NoteTextOf(TField /*field*/, double /*value*/) {}
+    // The pass wrote text for value (through WriteField): noted while the
+    // field still shows it, as a box empties a text that reads as no number.
+    virtual void NoteTextOf(TField /*field*/, double /*value*/, std::string_view /*text*/) {}
 };
 
 // Colours a field and tells the view its state: red out of range, fuchsia

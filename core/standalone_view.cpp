@@ -51,8 +51,9 @@ bool TStandaloneView::ShowsTextOf(TField field, double value) const {
     return textOfNoted_[i] && textOf_[i] == BitsOf(value);
 }
 
-void TStandaloneView::NoteTextOf(TField field, double value) {
+void TStandaloneView::NoteTextOf(TField field, double value, std::string_view text) {
     const int i = static_cast<int>(field);
+    if (texts[i] != text) return;
     textOf_[i] = BitsOf(value);
     textOfNoted_.set(i);
 }

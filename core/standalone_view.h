@@ -31,7 +31,7 @@ public:
     TDecimalSeparator DecimalSeparator() const override { return separator_; }
     bool ShowsResults() const override { return showsResults_; }
     bool ShowsTextOf(TField field, double value) const override;
-    void NoteTextOf(TField field, double value) override;
+    void NoteTextOf(TField field, double value, std::string_view text) override;
 
     const std::string& Text(TField field) const { return texts[static_cast<int>(field)]; }
     // Colour last set; nothing while a field keeps its colour from the window's design.
