@@ -76,8 +76,13 @@ inline TNumberScan ScanNumber(std::string_view text, std::size_t start, std::str
         while (i < n && IsDigit(chars[i])) gather(chars[i++]);
         fracDigits = std::string_view(chars + fracStart, i - fracStart);
     }
-    if (intDigits.empty() && !hasSeparator)
-        return {.hasSign = hasSign, .negative = negative, .end = start};
+    if (intDigits.empty() && !hasSeparator) {
+        TNumberScan none;  // no number: where it would have started, and its sign
+        none.hasSign = hasSign;
+        none.negative = negative;
+        none.end = start;
+        return none;
+    }
 
     bool hasExponent = false, tooLong = false;
     std::size_t exponentDigits = 0;

@@ -91,10 +91,14 @@ TEST_P(ReaderRules, OneRuleForBlanksEachItsOwnAroundTheNumber) {
     EXPECT_EQ(c.window, StrToFloat(c.text)) << c.text;
     const TBoxValue box = ReadBoxValue(TField::u_in, c.text);
     EXPECT_EQ(c.box.has_value(), box.Read()) << c.text << ": " << box.problem;
-    if (c.box && box.Read()) EXPECT_EQ(c.box, StrToFloat(box.text)) << c.text;
+    if (c.box && box.Read()) {
+        EXPECT_EQ(c.box, StrToFloat(box.text)) << c.text;
+    }
     const TPlainNumber range = ReadPlainNumber(c.text);
     EXPECT_EQ(c.range, range.kind) << c.text;
-    if (c.rangeValue) EXPECT_EQ(*c.rangeValue, range.value) << c.text;
+    if (c.rangeValue) {
+        EXPECT_EQ(*c.rangeValue, range.value) << c.text;
+    }
 }
 
 using K = TPlainNumber::TKind;
