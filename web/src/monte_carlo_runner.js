@@ -91,6 +91,7 @@ export function makeMonteCarloRunner(core) {
         current = null;
       }
     },
+    running: () => current !== null,
     // Stops the run in progress after its current step.
     cancel() {
       if (!current) return;

@@ -89,7 +89,6 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
 
   let worst = null;      // the last worst case's JSON
   let worstOf = '';      // the spreads it was computed for
-  let running = false;
   let lastResult = null;
 
   function spreads() {
@@ -175,7 +174,7 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
   }
 
   async function runMonteCarlo() {
-    if (running) return null;
+    if (runner.running()) return null;
     // Every pass recomputes a shown worst case (redraw), so one for these
     // spreads is the design's: the run starts without computing it again.
     if (!(worst && worstOf === spreads().join('\n')) && !computeWorstCase()) return null;
@@ -186,7 +185,6 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
       normal: distribution.value === 'normal', currentPercent: percent,
       fLowKHz: Number(fLow.value), fHighKHz: Number(fHigh.value),
     };
-    running = true;
     runButton.disabled = true;
     cancelButton.disabled = false;
     progress.max = total;
@@ -201,7 +199,6 @@ export function makeTolerancePanel(panel, core, { onSpreadsChanged = () => {} } 
       showResult(answer.result, answer.finished);
       return answer.result;
     } finally {
-      running = false;
       runButton.disabled = false;
       cancelButton.disabled = true;
     }
