@@ -125,8 +125,8 @@ TChartRequest WaveformChart(const TCliOptions& options, const TDesignRun& run, c
     request.xName = "t";
     request.xMeaning = "time";
     request.xUnit = "\u00b5s";
-    TChartSeries led{"I_led", "LED current", "A", {}}, high{"I_high", "upper threshold", "A", {}},
-        low{"I_low", "lower threshold", "A", {}}, lx{"V_LX", "LX voltage", "V", {}};
+    TChartSeries led{"I_led", "LED current", "A", {}, {}, {}}, high{"I_high", "upper threshold", "A", {}, {}, {}},
+        low{"I_low", "lower threshold", "A", {}, {}, {}}, lx{"V_LX", "LX voltage", "V", {}, {}, {}};
     for (std::size_t i = 0; i < simulation.time.size(); ++i) {
         const double us = simulation.time[i] * 1e6;
         if (us < deck.windowStart) continue;

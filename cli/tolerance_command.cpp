@@ -247,7 +247,7 @@ TChartRequest Histogram(const TCliOptions& options, const TMonteCarloResult& mc,
     chart.xMeaning = std::string(Facts(field).meaning);
     chart.xUnit = std::string(Facts(field).unit);
     constexpr int kMerged = 4;  // 64 bars: readable at any size
-    TChartSeries counts{"designs per bin", "", "", {}};
+    TChartSeries counts{"designs per bin", "", "", {}, {}, {}};
     const double width = (s.histogramHigh - s.histogramLow) / kHistogramBins * kMerged;
     for (int bin = 0; bin < kHistogramBins; bin += kMerged) {
         long long count = 0;

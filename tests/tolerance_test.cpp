@@ -109,8 +109,9 @@ TEST(BoxDesigner, EqualsTheTypedDesign) {
         for (int f = 0; f < kFieldCount; ++f) {
             const auto field = static_cast<TField>(f);
             // The designer's view keeps the boxes only; the results are its state's.
-            if (IsInputBox(field))
+            if (IsInputBox(field)) {
                 EXPECT_EQ(typed.View().Text(field), mine.View().Text(field)) << FieldName(field);
+            }
             EXPECT_EQ(Value(typed.State(), field), Value(mine.State(), field)) << FieldName(field);
             EXPECT_EQ(typed.StateSinceTyped(field), mine.StateSinceTyped(field)) << FieldName(field);
         }
